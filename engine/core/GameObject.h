@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+/// A node of the scene: name, tag, layer, activation, its transform and its components.
+/// Created and destroyed only through its Scene, which owns it.
+class GameObject final : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    Scene& scene() const { return *scene_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    /// Layer 0..31; colliders on this object re-file themselves at once.
+    void SetLayer(int layer);
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    /// Adds a component. Outside a template build its Awake (and OnEnable) run at once when the
+    /// object is active; inside one they wait until the build is done, so fields can be set first.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    /// Searches this object, then its descendants depth-first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// Searches this object, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    bool markedForDestroy() const { return markedForDestroy_; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    Component& Attach(std::unique_ptr<Component> component, uint8_t callbacks);
+    /// Depth-first over components of type T; visit returns false to stop the whole walk.
+    template <class T, class F>
+    static bool VisitTree(const GameObject& object, bool includeInactive, F& visit);
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool markedForDestroy_ = false;
+    size_t storageIndex_ = 0;  // position in the scene's storage, for swap-and-pop removal
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component), Component::OverriddenCallbacks<T>());
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_)
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive()) return typed;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive()) found.push_back(typed);
+    return found;
+}
+
+template <class T, class F>
+bool GameObject::VisitTree(const GameObject& object, bool includeInactive, F& visit) {
+    if (!includeInactive && !object.activeInHierarchy_) return true;
+    for (const auto& c : object.components_)
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive())
+            if (!visit(typed)) return false;
+    for (Transform* child : object.transform_.children())
+        if (!VisitTree<T>(child->gameObject(), includeInactive, visit)) return false;
+    return true;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    auto first = [&](T* c) {
+        found = c;
+        return false;
+    };
+    VisitTree<T>(*this, includeInactive, first);
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    auto all = [&](T* c) {
+        found.push_back(c);
+        return true;
+    };
+    VisitTree<T>(*this, includeInactive, all);
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputState.h"
+
+namespace engine {
+
+class RoutineScheduler;
+class InputSource;
+
+/// A template ("prefab"): builds an object tree in the scene and returns its root.
+using Prefab = std::function<GameObject&(Scene&)>;
+
+struct ScreenSize {
+    int width = 540;
+    int height = 960;
+    float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+};
+
+/// Owns every game object and runs the frame. Frame order (Tick):
+///   input → Start of new components → fixed steps (FixedUpdate, then systems: physics and its
+///   contacts) → Update → routines → systems' AfterUpdate (tweens, timers) → LateUpdate →
+///   systems' Draw → destruction of objects marked for it.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Objects
+    /// A new, active object. Outside a template build it is live at once.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Builds a template, then runs the creation steps of the new active objects in creation order.
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    /// Deferred to the end of the frame; children go with their parent.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(Component* component);
+    /// Calls OnApplicationQuit on every component (the window is closing or the run ends).
+    void Quit();
+
+    const std::vector<Transform*>& roots() const { return roots_; }
+
+    // Lookups, in a stable order: roots in order, each tree depth-first.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    /// First active object with this name.
+    GameObject* Find(std::string_view name) const;
+
+    // Frame
+    /// Runs one frame that took realStep seconds of wall-clock time.
+    void Tick(float realStep);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    InputState& input() { return input_; }
+    const InputState& input() const { return input_; }
+    /// Non-owning; pumped at the start of each frame. Null leaves the input state to the caller.
+    void SetInputSource(InputSource* source) { inputSource_ = source; }
+    ScreenSize& screen() { return screen_; }
+    const ScreenSize& screen() const { return screen_; }
+
+    /// The scene's system of type T, created on first use with (Scene&).
+    template <class T>
+    T& System();
+    template <class T>
+    T* FindSystem() const;
+
+    /// Number of components visited per frame pass (benchmarks and tests read it).
+    size_t PassSize(FramePass pass) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    class PassList {
+    public:
+        void Add(Component* component, uint32_t& slot);
+        void Remove(uint32_t& slot);
+        template <class F>
+        void ForEach(F&& visit, FramePass pass);
+        size_t size() const { return items_.size() - holes_; }
+
+    private:
+        void Compact(FramePass pass);
+        std::vector<Component*> items_;
+        size_t holes_ = 0;
+        int iterating_ = 0;
+    };
+
+    void OnComponentAttached(Component& component);
+    /// Brings a component's callbacks in line with its state: Awake on the first activation of
+    /// its object, then OnEnable/OnDisable and pass membership as enabled and activity change.
+    void Sync(Component& component);
+    /// Recomputes active-in-hierarchy for the object and its subtree, syncing what changed.
+    void RefreshActivation(GameObject& object);
+    void List(Component& component);
+    void Unlist(Component& component);
+    void RunStarts();
+    void FlushAwake();
+    void FlushDestroyed();
+    template <class F>
+    void RunPass(FramePass pass, const char* callback, F&& call);
+
+    /// Runs a callback, logging what it throws with the component's type and object name.
+    template <class F>
+    void Guard(Component& component, const char* callback, F&& call);
+
+    template <class F>
+    void VisitAll(bool includeInactive, F& visit) const;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // storage; order is not meaningful
+    std::vector<Transform*> roots_;
+    std::array<PassList, static_cast<size_t>(FramePass::Count)> passes_;
+    std::vector<Handle<Component>> pendingAwake_;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<GameObject>> pendingDestroyObjects_;
+    std::vector<Handle<Component>> pendingDestroyComponents_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, SceneSystem*> systemsByType_;
+    Time time_;
+    InputState input_;
+    InputSource* inputSource_ = nullptr;
+    ScreenSize screen_;
+    int buildDepth_ = 0;
+};
+
+template <class F>
+void Scene::VisitAll(bool includeInactive, F& visit) const {
+    for (Transform* root : roots_) {
+        std::vector<Transform*> stack{root};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            GameObject& object = t->gameObject();
+            if (!includeInactive && !object.activeInHierarchy()) continue;
+            if (!visit(object)) return;
+            for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+        }
+    }
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    auto first = [&](GameObject& object) {
+        for (const auto& c : object.components())
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive()) {
+                found = typed;
+                return false;
+            }
+        return true;
+    };
+    VisitAll(includeInactive, first);
+    return found;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    auto all = [&](GameObject& object) {
+        for (const auto& c : object.components())
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive())
+                found.push_back(typed);
+        return true;
+    };
+    VisitAll(includeInactive, all);
+    return found;
+}
+
+template <class T>
+T& Scene::System() {
+    if (auto it = systemsByType_.find(typeid(T)); it != systemsByType_.end()) return static_cast<T&>(*it->second);
+    auto system = std::make_unique<T>(*this);
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    systemsByType_.emplace(typeid(T), &ref);
+    return ref;
+}
+
+template <class T>
+T* Scene::FindSystem() const {
+    auto it = systemsByType_.find(typeid(T));
+    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+}  // namespace engine

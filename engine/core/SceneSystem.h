@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+
+class Scene;
+
+/// A scene-wide service that the frame loop calls at fixed points (physics, tweens, drawing).
+/// The core knows none of them by type; each is created on first use through Scene::System<T>().
+class SceneSystem {
+public:
+    explicit SceneSystem(Scene& scene) : scene_(scene) {}
+    virtual ~SceneSystem() = default;
+    SceneSystem(const SceneSystem&) = delete;
+    SceneSystem& operator=(const SceneSystem&) = delete;
+
+    /// Once per fixed step, after the FixedUpdate pass (physics steps and reports contacts here).
+    virtual void FixedStep(float /*step*/) {}
+    /// After Update and the routines, before LateUpdate (tweens and timers run here).
+    virtual void AfterUpdate() {}
+    /// After LateUpdate (drawing).
+    virtual void Draw() {}
+
+protected:
+    Scene& scene_;
+};
+
+}  // namespace engine
