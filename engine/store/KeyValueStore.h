@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/store/Statement.h"
+
+struct sqlite3;
+
+namespace engine {
+
+/// The game's persistent key-value store: integer, float and string entries in one SQLite file
+/// (store.sqlite3) in the data folder. Every Set and Delete is committed before it returns, so a game
+/// killed right after keeps it. A Get of a missing key, or of a key holding another kind of value,
+/// returns the default. Failures are logged with the key and never throw. Single-threaded.
+class KeyValueStore {
+public:
+    static constexpr std::string_view kFileName = "store.sqlite3";
+
+    /// Opens (or creates) the store in dataFolder, creating the folder if needed. A damaged file is
+    /// moved aside and the store starts empty, with one warning. Null, with an error logged, only
+    /// when no working store can be made there.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataFolder);
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    [[nodiscard]] bool SetInt(std::string_view key, int64_t value);
+    /// Kept as a double on disk; read back as the same float.
+    [[nodiscard]] bool SetFloat(std::string_view key, float value);
+    [[nodiscard]] bool SetString(std::string_view key, std::string_view value);
+
+    int64_t GetInt(std::string_view key, int64_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    /// True if the key holds a value of any kind.
+    bool HasKey(std::string_view key) const;
+    /// Removing a missing key succeeds.
+    [[nodiscard]] bool DeleteKey(std::string_view key);
+    [[nodiscard]] bool DeleteAll();
+    /// Folds the write-ahead log back into the main file. Nothing depends on it for safety: call it
+    /// when the game goes to the background or quits, to keep the files small.
+    [[nodiscard]] bool Flush();
+
+    const std::filesystem::path& filePath() const { return filePath_; }
+
+private:
+    enum class Kind : int64_t { Int = 1, Float = 2, String = 3 };
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+
+    explicit KeyValueStore(std::filesystem::path filePath, sqlite3* db);
+    [[nodiscard]] bool PrepareStatements();
+    [[nodiscard]] bool Write(std::string_view key, Kind kind, auto value);
+    void LogFailure(std::string_view action, std::string_view key) const;
+
+    std::filesystem::path filePath_;
+    // Declared before the statements so that they are finalized before the database closes.
+    std::unique_ptr<sqlite3, CloseDatabase> db_;
+    Statement upsert_;
+    Statement select_;
+    Statement exists_;
+    Statement delete_;
+    Statement deleteAll_;
+    Statement checkpoint_;
+};
+
+}  // namespace engine

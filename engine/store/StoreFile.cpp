@@ -1,0 +1,180 @@
+#include "engine/store/StoreFile.h"
+
+#include <chrono>
+#include <string>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// STRICT keeps each value exactly as bound: an ANY column of a plain table has numeric affinity
+// and would turn the string "007" into the integer 7.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID";
+constexpr const char* kFindTable = "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'entries'";
+constexpr const char* kProbeLayout = "SELECT key, kind, value FROM entries WHERE 0";
+
+struct Attempt {
+    sqlite3* db = nullptr;
+    bool damaged = false;
+    std::string problem;  // empty on success
+};
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+// The quick check reports over several lines; the log wants one.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+bool IsDamageCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs sql and hands back the first column of its first row (empty if none).
+int QueryText(sqlite3* db, const char* sql, std::string& firstValue) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            firstValue = text != nullptr ? text : "";
+            code = SQLITE_OK;
+        } else if (code == SQLITE_DONE) {
+            code = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return code;
+}
+
+Attempt Fail(Attempt attempt, int code) {
+    attempt.damaged = IsDamageCode(code);
+    attempt.problem = sqlite3_errmsg(attempt.db);
+    return attempt;
+}
+
+Attempt TryOpen(const std::filesystem::path& path) {
+    Attempt attempt;
+    const int openCode = sqlite3_open_v2(PathText(path).c_str(), &attempt.db,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (openCode != SQLITE_OK) {
+        attempt.problem = attempt.db != nullptr ? sqlite3_errmsg(attempt.db) : sqlite3_errstr(openCode);
+        return attempt;
+    }
+    sqlite3_extended_result_codes(attempt.db, 1);
+    // Another instance of the game may hold the file for a moment.
+    sqlite3_busy_timeout(attempt.db, 2000);
+
+    // Checks first, before anything writes to the file: a damaged one is set aside as it was found.
+    // The file is only read here for the first time, so this is also where "not a database" shows.
+    std::string value;
+    if (int code = QueryText(attempt.db, "PRAGMA quick_check", value); code != SQLITE_OK)
+        return Fail(attempt, code);
+    if (value != "ok") {
+        attempt.damaged = true;
+        attempt.problem = "quick check: " + OneLine(value);
+        return attempt;
+    }
+    value.clear();
+    if (int code = QueryText(attempt.db, kFindTable, value); code != SQLITE_OK) return Fail(attempt, code);
+    if (!value.empty()) {
+        sqlite3_stmt* probe = nullptr;
+        const int probeCode = sqlite3_prepare_v2(attempt.db, kProbeLayout, -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (probeCode != SQLITE_OK) {
+            // Some other program's table of the same name: unusable for us, so treated as damage.
+            attempt.damaged = true;
+            attempt.problem = std::string("unexpected table layout: ") + sqlite3_errmsg(attempt.db);
+            return attempt;
+        }
+    }
+
+    if (int code = QueryText(attempt.db, "PRAGMA journal_mode=WAL", value); code != SQLITE_OK)
+        return Fail(attempt, code);
+    if (value != "wal")
+        Log::Warning("Store: " + PathText(path) + " cannot use a write-ahead log; journal mode is " + value);
+    if (int code = QueryText(attempt.db, "PRAGMA synchronous=NORMAL", value); code != SQLITE_OK)
+        return Fail(attempt, code);
+    if (int code = sqlite3_exec(attempt.db, kCreateTable, nullptr, nullptr, nullptr); code != SQLITE_OK)
+        return Fail(attempt, code);
+    return attempt;
+}
+
+void Close(sqlite3* db, bool keepFileAsIs) {
+    if (db == nullptr) return;
+    // Closing a WAL database checkpoints it; a damaged one is kept exactly as it was found.
+    if (keepFileAsIs) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::string& suffix) {
+    std::filesystem::path result = path;
+    result += suffix;
+    return result;
+}
+
+// Moves path and its companion files to "<path>.damaged-<unix time>[-n]"; returns the new name, or
+// an empty path if the main file could not be moved.
+std::filesystem::path SetAside(const std::filesystem::path& path, std::string& problem) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::string stamp =
+        ".damaged-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    std::error_code error;
+    std::filesystem::path aside = WithSuffix(path, stamp);
+    for (int n = 2; std::filesystem::exists(aside, error) && n < 1000; ++n)
+        aside = WithSuffix(path, stamp + "-" + std::to_string(n));
+
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        problem = error.message();
+        return {};
+    }
+    // The companions keep sqlite's naming so the set-aside copy still opens as one database.
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        const std::filesystem::path from = WithSuffix(path, companion);
+        if (std::filesystem::exists(from, error))
+            std::filesystem::rename(from, WithSuffix(aside, companion), error);
+    }
+    return aside;
+}
+}  // namespace
+
+sqlite3* OpenStoreFile(const std::filesystem::path& path) {
+    Attempt first = TryOpen(path);
+    if (first.problem.empty()) return first.db;
+    Close(first.db, true);
+    if (!first.damaged) {
+        Log::Error("Store: cannot open " + PathText(path) + ": " + first.problem);
+        return nullptr;
+    }
+
+    std::string moveProblem;
+    const std::filesystem::path aside = SetAside(path, moveProblem);
+    if (aside.empty()) {
+        Log::Error("Store: " + PathText(path) + " is damaged (" + first.problem +
+                   ") and could not be moved aside: " + moveProblem);
+        return nullptr;
+    }
+    Log::Warning("Store: " + PathText(path) + " is damaged (" + first.problem + "); moved it to " +
+                 PathText(aside) + " and starting with an empty store");
+
+    Attempt fresh = TryOpen(path);
+    if (fresh.problem.empty()) return fresh.db;
+    Close(fresh.db, true);
+    Log::Error("Store: cannot create " + PathText(path) + ": " + fresh.problem);
+    return nullptr;
+}
+
+}  // namespace engine
