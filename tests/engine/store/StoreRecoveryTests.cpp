@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/StoreTestSupport.h"
+
+namespace engine {
+namespace {
+
+using store_test::LogCapture;
+using store_test::TempFolder;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Garbage(size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 12345;
+    for (char& c : bytes) c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    return bytes;
+}
+
+// A real store with enough entries for several pages, closed so the log is folded into the file.
+void WriteHealthyStore(const std::filesystem::path& folder) {
+    auto store = KeyValueStore::Open(folder);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(store->SetString("key " + std::to_string(i), std::string(40, 'v')));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> apply;
+};
+
+const Damage kDamages[] = {
+    {"garbage", [](const std::filesystem::path& file) { WriteAll(file, Garbage(10000)); }},
+    {"garbage with a log",
+     [](const std::filesystem::path& file) {
+         WriteAll(file, Garbage(5000));
+         WriteAll(file.string() + "-wal", Garbage(3000));
+     }},
+    {"text file", [](const std::filesystem::path& file) { WriteAll(file, "player=1\nscore=20\n"); }},
+    {"pages overwritten",
+     [](const std::filesystem::path& file) {
+         WriteHealthyStore(file.parent_path());
+         std::string bytes = ReadAll(file);
+         ASSERT_GT(bytes.size(), 8192u);
+         // Keep the header page, scribble over the rest.
+         const std::string noise = Garbage(bytes.size() - 4096);
+         bytes.replace(4096, noise.size(), noise);
+         WriteAll(file, bytes);
+     }},
+    {"someone else's table",
+     [](const std::filesystem::path& file) {
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE entries (a, b); INSERT INTO entries VALUES (1, 2)", nullptr,
+                                nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(db);
+     }},
+    {"truncated",
+     [](const std::filesystem::path& file) {
+         WriteHealthyStore(file.parent_path());
+         const std::string bytes = ReadAll(file);
+         WriteAll(file, bytes.substr(0, bytes.size() / 3));
+     }},
+};
+
+class StoreRecoveryTest : public testing::TestWithParam<Damage> {};
+
+TEST_P(StoreRecoveryTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const std::filesystem::path file = folder.path() / "store.sqlite3";
+    GetParam().apply(file);
+    if (HasFatalFailure()) return;
+    const std::string damagedBytes = ReadAll(file);
+    const bool hadLog = std::filesystem::exists(file.string() + "-wal");
+    const std::string damagedLog = hadLog ? ReadAll(file.string() + "-wal") : "";
+
+    LogCapture log;
+    auto store = KeyValueStore::Open(folder.path());
+    ASSERT_NE(store, nullptr);
+
+    // One warning naming the file and where it went; nothing else above info.
+    const auto warnings = log.At(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(log.At(LogLevel::Error).empty());
+    const std::string& line = warnings[0].text;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+
+    std::filesystem::path aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("store.sqlite3.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            aside = entry.path();
+    }
+    ASSERT_FALSE(aside.empty()) << "no set-aside copy";
+    EXPECT_NE(line.find(aside.string()), std::string::npos) << line;
+    EXPECT_TRUE(ReadAll(aside) == damagedBytes) << "the set-aside copy was changed";
+    if (hadLog) {
+        EXPECT_TRUE(ReadAll(aside.string() + "-wal") == damagedLog) << "the log was not moved along";
+    }
+
+    EXPECT_FALSE(store->HasKey("key 0"));
+    ASSERT_TRUE(store->SetInt("fresh", 1));
+    EXPECT_EQ(store->GetInt("fresh"), 1);
+
+    // The new file is healthy: a second open is silent.
+    store.reset();
+    LogCapture again;
+    store = KeyValueStore::Open(folder.path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("fresh"), 1);
+    EXPECT_TRUE(again.At(LogLevel::Warning).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreRecoveryTest, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace engine
