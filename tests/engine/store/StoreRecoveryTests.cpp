@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include <sqlite3.h>
@@ -45,6 +46,10 @@ struct Damage {
     const char* name;
     std::function<void(const std::filesystem::path& file)> apply;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
 
 const Damage kDamages[] = {
     {"garbage", [](const std::filesystem::path& file) { WriteAll(file, Garbage(10000)); }},
