@@ -35,6 +35,8 @@ class Scene {
 public:
     Scene();
     ~Scene();
+    /// The scene being played: the newest one still alive. Single-instance lookups search it.
+    static Scene* Current() { return current_; }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -140,6 +142,8 @@ private:
     InputSource* inputSource_ = nullptr;
     ScreenSize screen_;
     int buildDepth_ = 0;
+    Scene* previous_ = nullptr;  // the scene that was current before this one
+    static inline Scene* current_ = nullptr;
 };
 
 template <class F>

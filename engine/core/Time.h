@@ -25,9 +25,11 @@ public:
     /// How far the game time stands past the last fixed step, as a fraction of a step (drawing interpolates by it).
     float fixedStepFraction() const { return static_cast<float>(fixedAccumulator_ / fixedDeltaTime_); }
 
-    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    /// Negative or NaN scales stop time rather than running it backwards or poisoning the clocks.
+    void SetTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-    void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
+    /// Steps below a millisecond are raised to one, so a frame can never owe endless fixed steps.
+    void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step > 0.001f ? step : 0.001f; }
 
     /// Starts a frame that took realStep seconds of wall-clock time.
     void BeginFrame(float realStep);

@@ -38,7 +38,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
 KeyValueStore::KeyValueStore(std::filesystem::path filePath, sqlite3* db)
     : filePath_(std::move(filePath)), db_(db) {}
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() {
+    if (current_ == this) current_ = nullptr;  // never leave the game a dangling store
+}
 
 bool KeyValueStore::PrepareStatements() {
     sqlite3* db = db_.get();

@@ -25,6 +25,10 @@ public:
     /// when no working store can be made there.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataFolder);
 
+    /// The store the game reads and writes (set by the app, or by a test); null when there is none.
+    static KeyValueStore* Current() { return current_; }
+    static void SetCurrent(KeyValueStore* store) { current_ = store; }
+
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -60,6 +64,7 @@ private:
     [[nodiscard]] bool Write(std::string_view key, Kind kind, auto value);
     void LogFailure(std::string_view action, std::string_view key) const;
 
+    static inline KeyValueStore* current_ = nullptr;
     std::filesystem::path filePath_;
     // Declared before the statements so that they are finalized before the database closes.
     std::unique_ptr<sqlite3, CloseDatabase> db_;
