@@ -319,6 +319,7 @@ void Scene::Tick(float realStep) {
         time_.inFixedStep_ = false;
     }
 
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
     RunPass(FramePass::Update, "Update", [](Component& c) { c.Update(); });
     routines_->Tick();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();

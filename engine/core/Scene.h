@@ -29,8 +29,8 @@ struct ScreenSize {
 
 /// Owns every game object and runs the frame. Frame order (Tick):
 ///   input → Start of new components → fixed steps (FixedUpdate, then systems: physics and its
-///   contacts) → Update → routines → systems' AfterUpdate (tweens, timers) → LateUpdate →
-///   systems' Draw → destruction of objects marked for it.
+///   contacts) → systems' BeforeUpdate (UI pointer events) → Update → routines → systems'
+///   AfterUpdate (tweens, timers) → LateUpdate → systems' Draw → destruction of objects marked for it.
 class Scene {
 public:
     Scene();

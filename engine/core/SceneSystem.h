@@ -15,6 +15,9 @@ public:
 
     /// Once per fixed step, after the FixedUpdate pass (physics steps and reports contacts here).
     virtual void FixedStep(float /*step*/) {}
+    /// After the fixed steps, before the Update pass (the UI turns the pointer into clicks here, so
+    /// what a click changes is seen by this frame's Update).
+    virtual void BeforeUpdate() {}
     /// After Update and the routines, before LateUpdate (tweens and timers run here).
     virtual void AfterUpdate() {}
     /// After LateUpdate (drawing).
