@@ -33,11 +33,15 @@ void Component::StopAllRoutines() { scene().routines_->StopAllOf(*this); }
 
 std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    return status == 0 && demangled ? demangled.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    std::string name = FullTypeName(type);
     // Drop namespaces from the outer name only: "game::Singleton<game::X>" keeps its argument.
     const size_t templateStart = name.find('<');
     const size_t lastScope = name.rfind("::", templateStart);

@@ -96,6 +96,8 @@ private:
 
 /// A type's name without its namespaces ("GameManager"), for log lines.
 std::string ShortTypeName(const std::type_info& type);
+/// A type's full name, namespaces and template arguments included ("std::vector<int, std::allocator<int> >").
+std::string FullTypeName(const std::type_info& type);
 
 template <class T>
 constexpr uint8_t Component::OverriddenCallbacks() {
