@@ -31,13 +31,7 @@ void Guarded(Component& target, const char* what, F&& call) {
 
 UiSystem::UiSystem(Scene& scene) : SceneSystem(scene) {}
 
-UiSystem::~UiSystem() {
-    // Components outlive nothing here, but keep them from calling back into a gone system.
-    for (RectTransform* rect : rects_) {
-        rect->system_ = nullptr;
-        rect->registryIndex_ = RectTransform::kUnregistered;
-    }
-}
+UiSystem::~UiSystem() = default;  // the scene destroys its objects before its systems
 
 void UiSystem::Register(RectTransform& rect) {
     if (rect.registryIndex_ != RectTransform::kUnregistered) return;
@@ -141,7 +135,10 @@ void UiSystem::BeforeUpdate() {
 }
 
 void UiSystem::PointerDown(Vector2 screenPoint) {
-    pressed_.Reset();
+    if (UiPointerTarget* stale = pressed_.Get()) {  // its release never came: let it go unclicked
+        pressed_.Reset();
+        Guarded(*stale, "release", [&] { stale->PointerUp(false); });
+    }
     const Hit* hit = FrontMost(screenPoint);
     if (!hit || !hit->interactable) return;
     UiPointerTarget* target = hit->target;  // the handler may rebuild the hit list

@@ -13,7 +13,6 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
-class UiComponent;
 class UiPointerTarget;
 struct UiPaint;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiToggle.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 void UiToggle::SetIsOn(bool on) {

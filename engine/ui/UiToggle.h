@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiSelectable.h"
 

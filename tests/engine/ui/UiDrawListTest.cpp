@@ -121,6 +121,19 @@ TEST(UiDrawList, QuadsAndTextFollowCanvasAndTransformScale) {
     EXPECT_FLOAT_EQ(text.max.y - text.min.y, 62.5f);
 }
 
+TEST(UiDrawList, EmptyScreenDrawsAndHitsNothingUntilItComesBack) {
+    UiTestScene s;
+    s.Add<engine::UiButton>("button").gameObject().AddComponent<UiImage>();
+    s.scene().screen() = {0, 0};  // a minimised window
+    s.harness.Step();
+    EXPECT_TRUE(s.ui().drawList().items.empty());
+    EXPECT_EQ(s.ui().HitTest({0, 0}), nullptr);
+    s.scene().screen() = {1080, 1920};
+    s.harness.Step();
+    EXPECT_EQ(s.ui().drawList().items.size(), 1u);
+    EXPECT_NE(s.ui().HitTest({540, 960}), nullptr);
+}
+
 // A still UI must not rebuild; each kind of change rebuilds once, and only a real change does.
 TEST(UiDrawList, RebuildsOnlyWhenSomethingChanged) {
     struct Case {

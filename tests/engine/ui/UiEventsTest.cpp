@@ -157,6 +157,18 @@ TEST(UiEvents, LockedOrSwitchedOffWhileHeldDoesNotClick) {
     }
 }
 
+TEST(UiEvents, PressWhoseReleaseNeverCameIsLetGo) {
+    ButtonOverArea t;
+    t.s.harness.PointerDown(kCentre);
+    t.s.harness.Step();
+    t.s.harness.PointerDown(kBeside);
+    t.s.harness.Step();
+    EXPECT_FALSE(t.button->isPressed());
+    t.s.harness.PointerUp(kCentre);
+    t.s.harness.Step();
+    EXPECT_EQ(t.clicks, 0);
+}
+
 // The game's pointer layer reads the input itself: a press on a button must reach it as well.
 TEST(UiEvents, PressOnAButtonStillReachesTheGame) {
     struct PointerReader : engine::Component {
