@@ -51,7 +51,11 @@ Scene::~Scene() {
     while (!roots_.empty()) DestroyImmediate(&roots_.back()->gameObject());
     routines_.reset();
     // Systems go last and newest first: a system made later may use an earlier one.
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        SceneSystem* last = systems_.back().get();
+        std::erase_if(systemsByType_, [last](const auto& entry) { return entry.second == last; });
+        systems_.pop_back();
+    }
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
