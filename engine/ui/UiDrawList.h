@@ -36,7 +36,7 @@ struct UiText {
     float fontSize = 32.0f;  // pixels
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
-    Color outlineColor{0, 0, 0, 0};
+    Color outlineColor{0, 0, 0, 0};  // its alpha is multiplied by color's, so a fade of the text fades it too
     float outlineWidth = 0.0f;  // pixels; 0 is none
 };
 

@@ -47,7 +47,7 @@ void UiLabel::Emit(UiDrawList& list, const RectTransform& rect, const UiPaint& p
     item.fontSize = fontSize_ * screen.scale.y;
     item.color = color;
     item.align = alignment_;
-    item.outlineColor = paint.Apply(outlineColor_);
+    item.outlineColor = outlineColor_ * paint.tint;  // the renderer fades it with the text's alpha
     item.outlineWidth = outlineWidth_ * screen.scale.y;
     list.items.emplace_back(std::move(item));
 }

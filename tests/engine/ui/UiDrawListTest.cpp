@@ -79,7 +79,7 @@ TEST(UiDrawList, CanvasGroupsMultiplyAlphaOfEverythingBelow) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_FLOAT_EQ(std::get<UiQuad>(items[0]).color.a, 0.2f);
     EXPECT_FLOAT_EQ(std::get<engine::UiText>(items[1]).color.a, 0.25f);
-    EXPECT_FLOAT_EQ(std::get<engine::UiText>(items[1]).outlineColor.a, 0.25f);
+    EXPECT_FLOAT_EQ(std::get<engine::UiText>(items[1]).outlineColor.a, 1.0f);  // faded once, with the text
     EXPECT_FLOAT_EQ(std::get<UiQuad>(items[2]).color.a, 1.0f);
 }
 
