@@ -1,0 +1,71 @@
+#include "game/flow/LevelManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/ball/BasketController.h"
+#include "game/bot/BotController.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelCompleteDetector.h"
+#include "game/flow/LevelDataProvider.h"
+#include "game/flow/LevelLoader.h"
+#include "game/flow/ResettableBehaviour.h"
+#include "game/walls/WallCubeCreator.h"
+
+void LevelManager::Awake() {
+    engine::KeyValueStore* store = engine::KeyValueStore::Current();
+    const int64_t stored = store ? store->GetInt(CurrentLevelKey, 0) : 0;
+    // A hand-edited or damaged entry must not start the game at a negative or absurd level.
+    _currentLevelIndex = stored < 0 || stored > INT32_MAX - 1 ? 0 : static_cast<int>(stored);
+    _levelCompleteDetector->LevelCompletedEvent.Subscribe(this, &LevelManager::OnLevelCompleted);
+    _levelCompleteDetector->LevelProgressUpdateEvent.Subscribe(this, &LevelManager::OnLevelProgressUpdated);
+    _levelCompleteDetector->LevelFailedEvent.Subscribe(this, &LevelManager::OnLevelFailed);
+}
+
+void LevelManager::LoadLevel(int levelIndex) {
+    DeleteOldLevelAssets();
+    _currentLevelData = _levelDataProvider->GetLevelData(levelIndex);
+    engine::GameObject* root = _currentLevelData ? _levelLoader->LoadLevel(_currentLevelData->levelTemplate) : nullptr;
+    Level* level = root ? root->GetComponent<Level>() : nullptr;
+    if (!level) {
+        engine::Log::Error("Level " + std::to_string(levelIndex) + " has no level template with a Level component");
+        return;
+    }
+
+    _basketController->transform().SetPosition(level->GetBasketPosition());
+    _shouldEnableBot = level->ShouldEnableBot();
+    _botController->IsEnabled(_shouldEnableBot);
+    _botDemolishScoreUI->SetActive(_shouldEnableBot);
+
+    _wallCubeCreator->_texture = level->GetDemolishObjectTexture();
+    _wallCubeCreator->CreateWall();
+    _wallCubeCreator->transform().SetPosition(level->GetDemolishObjectPosition());
+
+    _levelCompleteDetector->_demolishPercentToCompleteLevel = level->GetDemolishPercentToCompleteLevel();
+    _levelCompleteDetector->_totalBrickCountToDemolish = _wallCubeCreator->_totalBrickCount;
+    LevelLoadedEvent.Raise(levelIndex);
+}
+
+void LevelManager::DeleteOldLevelAssets() {
+    _levelLoader->UnloadCurrentLevel();
+    _levelCompleteDetector->_isDispatchedFinishEvent = false;
+    for (ResettableBehaviour* resettable : _resettables) resettable->Reset();
+}
+
+void LevelManager::LoadNextLevel() {
+    _currentLevelIndex += 1;
+    LoadLevel(_currentLevelIndex);
+    NextLevelLoadedEvent.Raise(_currentLevelIndex);
+}
+
+void LevelManager::LevelRestart() { LevelRestartEvent.Raise(_currentLevelIndex); }
+
+void LevelManager::OnLevelCompleted() {
+    // Written through at once: a player who quits after winning starts on the next level.
+    if (engine::KeyValueStore* store = engine::KeyValueStore::Current())
+        (void)store->SetInt(CurrentLevelKey, _currentLevelIndex + 1);
+    LevelUpEvent.Raise(_currentLevelIndex + 1);
+}
+
+void LevelManager::OnLevelFailed() { LevelFailedEvent.Raise(); }
+
+void LevelManager::OnLevelProgressUpdated(float ratio) { LevelProgressUpdateEvent.Raise(ratio); }
