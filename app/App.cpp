@@ -1,0 +1,68 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/Window.h"
+#include "engine/store/KeyValueStore.h"
+
+int RunApp(const AppOptions& options) {
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    // Pictures need no screen: with no display the offscreen driver draws them.
+    const bool screenshot = !options.screenshot.empty();
+    if (!options.headless && !engine::Window::DisplayAvailable()) {
+        if (!screenshot) {
+            std::fprintf(stderr,
+                         "wallop: no display to open a window on (DISPLAY is not set); run with --headless, "
+                         "or under a virtual display: xvfb-run -a wallop\n");
+            return 1;
+        }
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+
+    std::string error;
+    const std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, error);
+    if (dataFolder.empty()) {
+        std::fprintf(stderr, "wallop: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::Open(dataFolder);
+    engine::KeyValueStore::SetCurrent(store.get());
+
+    int exitCode = 0;
+    {
+        engine::Scene scene;
+        scene.screen() = {options.width, options.height};
+        scene.time().SetTargetFrameRate(60);
+        BuildDemoScene(scene);
+        if (options.headless) {
+            exitCode = engine::RunHeadless(scene, options.frames, 1.0f / 60.0f, store.get());
+        } else {
+            engine::WindowOptions windowOptions;
+            windowOptions.width = options.width;
+            windowOptions.height = options.height;
+            windowOptions.fullscreen = options.fullscreen;
+            windowOptions.hidden = screenshot;
+            std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, error);
+            if (!window) {
+                std::fprintf(stderr, "wallop: %s\n", error.c_str());
+                exitCode = 1;
+            } else {
+                engine::LoopSettings loop;
+                loop.frames = options.frames;
+                loop.screenshot = options.screenshot;
+                exitCode = engine::RunWindowed(scene, *window, loop, store.get());
+            }
+        }
+    }
+    engine::KeyValueStore::SetCurrent(nullptr);
+    return exitCode;
+}

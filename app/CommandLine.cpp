@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+namespace {
+
+// "540x960" → (540, 960); sizes from 1 to 16384.
+std::string ParseWindowSize(const std::string& text, AppOptions& options) {
+    static const std::regex pattern(R"((\d{1,5})[xX](\d{1,5}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return "expected WIDTHxHEIGHT such as 540x960, got '" + text + "'";
+    const int w = std::stoi(match[1]), h = std::stoi(match[2]);
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return "sizes go from 1 to 16384, got '" + text + "'";
+    options.width = w;
+    options.height = h;
+    return {};
+}
+
+}  // namespace
+
+std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
+    AppOptions options;
+    CLI::App app{"Wallop: knock the bricks off the wall before the bot does."};
+    app.set_version_flag("--version", std::string("wallop ") + WALLOP_VERSION);
+    app.add_option("--data-dir", options.dataDir, "Folder for the saved game (default: the per-user data folder)");
+    uint64_t seed = 0;
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    auto* headless = app.add_flag("--headless", options.headless, "Run without a window or drawing, at a fixed step");
+    app.add_option("--frames", options.frames, "Run this many frames, then exit (headless default: 600)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", options.screenshot, "Draw the frames (default 45), write this PNG, exit")
+        ->excludes(headless);
+    std::string window;
+    app.add_option("--window", window, "Window size in pixels (default 540x960)")->type_name("WxH");
+    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (seedOption->count()) options.seed = seed;
+    if (!window.empty())
+        if (const std::string error = ParseWindowSize(window, options); !error.empty()) {
+            std::fprintf(stderr, "--window: %s\nRun with --help for more information.\n", error.c_str());
+            return 2;
+        }
+    if (!options.screenshot.empty() && options.frames == 0) options.frames = AppOptions::kScreenshotFrames;
+    if (options.headless && options.frames == 0) options.frames = AppOptions::kHeadlessFrames;
+    return options;
+}

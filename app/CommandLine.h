@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+/// What the command line asked for.
+struct AppOptions {
+    std::filesystem::path dataDir;  // empty: the per-user folder
+    std::optional<uint64_t> seed;
+    bool headless = false;
+    int frames = 0;  // 0: until the window closes (windowed) or kHeadlessFrames (headless)
+    std::filesystem::path screenshot;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+
+    static constexpr int kHeadlessFrames = 600;
+    static constexpr int kScreenshotFrames = 45;
+};
+
+/// The options, or the exit code of a run that ends here: 0 after --help or --version, non-zero
+/// after a bad command line (the message is already printed).
+std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv);

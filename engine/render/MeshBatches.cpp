@@ -1,0 +1,106 @@
+#include "engine/render/MeshBatches.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+MeshBatches::Key MeshBatches::KeyOf(const MeshRenderer& renderer) {
+    const Material& material = *renderer.material_;
+    return {renderer.mesh_.get(), material.texture().get(), material.shading()};
+}
+
+uint32_t MeshBatches::BatchFor(const Key& key) {
+    for (uint32_t i = 0; i < batches_.size(); ++i)
+        if (batches_[i]->key == key) return i;
+    batches_.push_back(std::make_unique<Batch>());
+    batches_.back()->key = key;
+    return static_cast<uint32_t>(batches_.size() - 1);
+}
+
+void MeshBatches::Write(Member& member, InstanceData& instance) {
+    member.transformChange = member.transform->changeCount();
+    member.materialRevision = member.renderer->material_->revision();
+    instance.model = member.transform->localToWorldMatrix();
+    const Color& c = member.renderer->material_->color();
+    instance.color = {c.r, c.g, c.b, c.a};
+    ++written_;
+}
+
+void MeshBatches::Add(MeshRenderer& renderer) {
+    if (!renderer.material_) renderer.material_ = Material::Default();
+    if (renderer.material_->IsBlended()) {
+        renderer.batch_ = MeshRenderer::kNone;
+        renderer.slot_ = static_cast<uint32_t>(blended_.size());
+        blended_.push_back(&renderer);
+        return;
+    }
+    renderer.batch_ = BatchFor(KeyOf(renderer));
+    Batch& batch = *batches_[renderer.batch_];
+    renderer.slot_ = static_cast<uint32_t>(batch.members.size());
+    batch.members.push_back({&renderer, &renderer.transform(), 0, 0});
+    batch.instances.emplace_back();
+    Write(batch.members.back(), batch.instances.back());
+    ++batch.revision;
+}
+
+void MeshBatches::Remove(MeshRenderer& renderer) {
+    const uint32_t slot = renderer.slot_;
+    if (slot == MeshRenderer::kNone) return;
+    if (renderer.batch_ == MeshRenderer::kNone) {
+        blended_[slot] = blended_.back();
+        blended_[slot]->slot_ = slot;
+        blended_.pop_back();
+    } else {
+        Batch& batch = *batches_[renderer.batch_];
+        batch.members[slot] = batch.members.back();
+        batch.instances[slot] = batch.instances.back();
+        batch.members[slot].renderer->slot_ = slot;
+        batch.members.pop_back();
+        batch.instances.pop_back();
+        ++batch.revision;
+    }
+    renderer.batch_ = renderer.slot_ = MeshRenderer::kNone;
+}
+
+bool MeshBatches::Refresh(Batch& batch, uint32_t index) {
+    Member& member = batch.members[index];
+    const Material& material = *member.renderer->material_;
+    const bool moved = member.transform->changeCount() != member.transformChange;
+    const bool recoloured = material.revision() != member.materialRevision;
+    if (!moved && !recoloured) return true;
+    if (recoloured && (material.IsBlended() || !(KeyOf(*member.renderer) == batch.key))) return false;
+    Write(member, batch.instances[index]);
+    ++batch.revision;
+    return true;
+}
+
+void MeshBatches::Collect(std::vector<MeshDraw>& opaque) {
+    moving_.clear();
+    for (auto& owned : batches_) {
+        Batch& batch = *owned;
+        for (uint32_t i = 0; i < batch.members.size(); ++i)
+            if (!Refresh(batch, i)) moving_.push_back(batch.members[i].renderer);
+    }
+    for (MeshRenderer* renderer : blended_)
+        if (!renderer->material_->IsBlended()) moving_.push_back(renderer);
+    for (MeshRenderer* renderer : moving_) {
+        Remove(*renderer);
+        Add(*renderer);
+    }
+    for (auto& owned : batches_) {
+        Batch& batch = *owned;
+        if (batch.members.empty()) continue;
+        opaque.push_back({batch.key.mesh, batch.key.texture, batch.key.shading, &batch.instances, 0,
+                          static_cast<uint32_t>(batch.instances.size()), &batch.gpu, batch.revision});
+    }
+}
+
+size_t MeshBatches::renderers() const {
+    size_t n = blended_.size();
+    for (const auto& batch : batches_) n += batch->members.size();
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
+    : mesh_(std::move(mesh)), material_(material ? std::move(material) : Material::Default()) {}
+
+void MeshRenderer::OnEnable() {
+    if (mesh_) scene().System<RenderSystem>().Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    if (auto* system = scene().FindSystem<RenderSystem>()) system->Remove(*this);
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    if (mesh == mesh_) return;
+    auto* system = registered_ ? scene().FindSystem<RenderSystem>() : nullptr;
+    if (system) system->Remove(*this);
+    mesh_ = std::move(mesh);
+    if (mesh_ && isActiveAndEnabled()) scene().System<RenderSystem>().Add(*this);
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    material_ = material ? std::move(material) : Material::Default();
+    ownsMaterial_ = false;
+}
+
+Material& MeshRenderer::material() {
+    if (!ownsMaterial_) {
+        material_ = std::make_shared<Material>(*material_);
+        ownsMaterial_ = true;
+    }
+    return *material_;
+}
+
+void MeshRenderer::SetCastShadows(bool cast) {
+    if (cast == castShadows_) return;
+    auto* system = registered_ ? scene().FindSystem<RenderSystem>() : nullptr;
+    if (system) system->Remove(*this);
+    castShadows_ = cast;
+    if (system) system->Add(*this);
+}
+
+}  // namespace engine

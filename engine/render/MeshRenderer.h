@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Mesh;
+
+/// Draws a mesh with a material. Opaque renderers of the same mesh and texture share one instanced
+/// draw; a standing one costs only a check of its transform's and material's change counters.
+class MeshRenderer final : public Component {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material = nullptr);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
+
+    /// The material drawn: shared with every renderer given the same one, or this renderer's own
+    /// copy once material() has made it.
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    /// Draws with this material from now on, shared; an own copy made before is dropped.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// This renderer's own copy of its material, made on first access, so it can change alone.
+    Material& material();
+    bool hasOwnMaterial() const { return ownsMaterial_; }
+
+    /// Casts a soft blob shadow onto the light's shadow plane.
+    bool castShadows() const { return castShadows_; }
+    void SetCastShadows(bool cast);
+    /// Among transparent things, a higher order draws later (on top); distance sorts within an order.
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+private:
+    friend class RenderSystem;
+    friend class MeshBatches;
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
+    bool castShadows_ = false;
+    int sortingOrder_ = 0;
+    bool registered_ = false;
+    uint32_t batch_ = kNone;  // index of its opaque batch, or kNone while it is blended
+    uint32_t slot_ = kNone;   // in the batch or the blended list
+    uint32_t shadowSlot_ = kNone;
+};
+
+}  // namespace engine

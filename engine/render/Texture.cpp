@@ -1,0 +1,96 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+// stb and PNG files hold rows top first; ours are bottom first.
+std::vector<uint8_t> FlipRows(const uint8_t* rows, int width, int height) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> flipped(stride * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(flipped.data() + stride * static_cast<size_t>(height - 1 - y), rows + stride * static_cast<size_t>(y), stride);
+    return flipped;
+}
+
+}  // namespace
+
+Loaded<Texture> Texture::Load(const std::filesystem::path& path) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* decoded = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!decoded) {
+        const std::string reason = std::filesystem::exists(path) ? stbi_failure_reason() : "no such file";
+        return {nullptr, "cannot load texture " + path.string() + ": " + reason};
+    }
+    auto texture = std::make_shared<Texture>(width, height, FlipRows(decoded, width, height));
+    stbi_image_free(decoded);
+    return {std::move(texture), {}};
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(1, 1, Color::White());
+    return white;
+}
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(std::move(rgba)) {
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+}
+
+Texture::Texture(int width, int height, const Color& fill) : Texture(width, height, std::vector<uint8_t>{}) {
+    const uint8_t texel[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = texel[i % 4];
+}
+
+size_t Texture::Offset(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const uint8_t* p = pixels_.data() + Offset(x, y);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+    uint8_t* p = pixels_.data() + Offset(x, y);
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    p[3] = ToByte(color.a);
+    ++revision_;
+}
+
+bool Texture::HasTranslucentPixels() const {
+    if (translucencyRevision_ != revision_) {
+        translucent_ = false;
+        for (size_t i = 3; i < pixels_.size() && !translucent_; i += 4) translucent_ = pixels_[i] < 255;
+        translucencyRevision_ = revision_;
+    }
+    return translucent_;
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    if (filter_ == filter) return;
+    filter_ = filter;
+    ++revision_;
+}
+
+std::string Texture::SavePng(const std::filesystem::path& path) const {
+    const std::vector<uint8_t> rows = FlipRows(pixels_.data(), width_, height_);
+    if (!stbi_write_png(path.c_str(), width_, height_, 4, rows.data(), width_ * 4))
+        return "cannot write PNG " + path.string();
+    return {};
+}
+
+}  // namespace engine
