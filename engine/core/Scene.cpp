@@ -118,6 +118,10 @@ void Scene::Guard(Component& component, const char* callback, F&& call) {
     }
 }
 
+void Scene::RunGuarded(Component& component, const char* callback, const std::function<void()>& call) {
+    Guard(component, callback, call);
+}
+
 void Scene::Sync(Component& c) {
     GameObject& object = c.gameObject();
     const bool objectLive = object.activeInHierarchy_ && !c.building_ && !c.markedForDestroy_;
@@ -186,6 +190,11 @@ void Scene::Destroy(Component* component) {
     pendingDestroyComponents_.emplace_back(component);
 }
 
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || !object->IsAlive()) return;
+    timedDestroy_.push({time_.timeAsDouble() + delaySeconds, Handle<GameObject>(object)});
+}
+
 void Scene::DestroyImmediate(Component* component) {
     if (!component || !component->IsAlive()) return;
     Component& c = *component;
@@ -241,6 +250,10 @@ void Scene::DestroyImmediate(GameObject* object) {
 }
 
 void Scene::FlushDestroyed() {
+    while (!timedDestroy_.empty() && timedDestroy_.top().time <= time_.timeAsDouble()) {
+        Destroy(timedDestroy_.top().object.Get());
+        timedDestroy_.pop();
+    }
     // OnDestroy may destroy more; keep going until nothing is pending.
     while (!pendingDestroyComponents_.empty() || !pendingDestroyObjects_.empty()) {
         auto components = std::move(pendingDestroyComponents_);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -48,6 +49,9 @@ public:
     /// Deferred to the end of the frame; children go with their parent.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
+    /// Destroys the object once this many seconds of game time have passed (then at the end of
+    /// that frame). Costs nothing per frame while nothing is due.
+    void Destroy(GameObject* object, float delaySeconds);
     void DestroyImmediate(GameObject* object);
     void DestroyImmediate(Component* component);
     /// Calls OnApplicationQuit on every component (the window is closing or the run ends).
@@ -82,6 +86,9 @@ public:
     T& System();
     template <class T>
     T* FindSystem() const;
+
+    /// Runs a component's callback as the frame does: what it throws is logged with the component and object name.
+    void RunGuarded(Component& component, const char* callback, const std::function<void()>& call);
 
     /// Number of components visited per frame pass (benchmarks and tests read it).
     size_t PassSize(FramePass pass) const;
@@ -134,6 +141,12 @@ private:
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<GameObject>> pendingDestroyObjects_;
     std::vector<Handle<Component>> pendingDestroyComponents_;
+    struct TimedDestroy {
+        double time;
+        Handle<GameObject> object;
+        bool operator>(const TimedDestroy& other) const { return time > other.time; }
+    };
+    std::priority_queue<TimedDestroy, std::vector<TimedDestroy>, std::greater<>> timedDestroy_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, SceneSystem*> systemsByType_;

@@ -193,3 +193,19 @@ TEST_F(Lifecycle, ComponentMadeDuringUpdateStartsNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimedDestroy, FollowsGameTimeUnderTimeScale) {
+    testing_support::SceneHarness h(0.02f);
+    engine::GameObject& brick = h.scene().CreateObject("brick");
+    engine::Handle<engine::GameObject> handle(&brick);
+    h.scene().time().SetTimeScale(0.2f);
+    h.scene().Destroy(&brick, 1.0f);
+    h.Run(4.9f);
+    EXPECT_TRUE(handle);
+    h.Run(0.2f);
+    EXPECT_FALSE(handle) << "1 s of game time at 0.2 is 5 s of real time";
+}
+
+}  // namespace
