@@ -319,6 +319,21 @@ void Scene::RunStarts() {
 }
 
 template <class F>
+void Scene::RunSystems(const char* hook, F&& call) {
+    // By index: a hook may create a system (a first tween made from a contact callback).
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem& system = *systems_[i];
+        try {
+            call(system);
+        } catch (const std::exception& e) {
+            Log::Error("Exception in " + ShortTypeName(typeid(system)) + "." + hook + ": " + e.what());
+        } catch (...) {
+            Log::Error("Unknown exception in " + ShortTypeName(typeid(system)) + "." + hook);
+        }
+    }
+}
+
+template <class F>
 void Scene::RunPass(FramePass pass, const char* callback, F&& call) {
     passes_[static_cast<size_t>(pass)].ForEach([&](Component& c) { Guard(c, callback, [&] { call(c); }); }, pass);
 }
@@ -332,16 +347,16 @@ void Scene::Tick(float realStep) {
     while (time_.ConsumeFixedStep()) {
         time_.inFixedStep_ = true;
         RunPass(FramePass::FixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime());
+        RunSystems("FixedStep", [this](SceneSystem& s) { s.FixedStep(time_.fixedDeltaTime()); });
         time_.inFixedStep_ = false;
     }
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
+    RunSystems("BeforeUpdate", [](SceneSystem& s) { s.BeforeUpdate(); });
     RunPass(FramePass::Update, "Update", [](Component& c) { c.Update(); });
     routines_->Tick();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
+    RunSystems("AfterUpdate", [](SceneSystem& s) { s.AfterUpdate(); });
     RunPass(FramePass::LateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
+    RunSystems("Draw", [](SceneSystem& s) { s.Draw(); });
 
     FlushDestroyed();
     time_.EndFrame();

@@ -126,6 +126,9 @@ private:
     void FlushDestroyed();
     template <class F>
     void RunPass(FramePass pass, const char* callback, F&& call);
+    /// Calls a hook on every system, logging what one throws so the frame goes on.
+    template <class F>
+    void RunSystems(const char* hook, F&& call);
 
     /// Runs a callback, logging what it throws with the component's type and object name.
     template <class F>
