@@ -1,0 +1,87 @@
+#include "game/walls/WallCubeCreator.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "game/walls/WallCube.h"
+#include "toolkit/utils/ListUtility.h"
+
+void WallCubeCreator::Awake() {
+    if (_createOnAwake) CreateWall();
+}
+
+void WallCubeCreator::CreateWall() {
+    if (_createFromTexture)
+        CreateFromTexture();
+    else
+        CreateGrid();
+    _totalBrickCount = _container ? static_cast<int>(_container->transform().childCount()) : 0;
+}
+
+void WallCubeCreator::RebuildContainer() {
+    if (engine::Transform* old = transform().Find("Container")) scene().DestroyImmediate(&old->gameObject());
+    engine::GameObject& container = scene().CreateObject("Container");
+    container.transform().SetParent(&transform(), true);
+    container.transform().SetLocalPosition({0, 0, 0});
+    _container = &container;
+}
+
+engine::GameObject& WallCubeCreator::PlaceBrick(const glm::vec3& cellPosition) {
+    engine::GameObject& brick = scene().Instantiate(_brickTemplate);
+    const float wide = _wideCube ? 1.0f : 0.0f;
+    brick.transform().SetLocalScale(glm::vec3(1.0f) * _scaleFactor + glm::vec3(1, 0, 0) * _scaleFactor * wide);
+    brick.transform().SetParent(&_container->transform(), true);
+    // Drawn axis by axis, x then y then z, a fresh shift per brick.
+    const float x = engine::Random::Range(_offsetMin.x, _offsetMax.x);
+    const float y = engine::Random::Range(_offsetMin.y, _offsetMax.y);
+    const float z = engine::Random::Range(_offsetMin.z, _offsetMax.z);
+    brick.transform().SetLocalPosition(cellPosition + glm::vec3(x, y, z));
+    return brick;
+}
+
+void WallCubeCreator::CreateFromTexture() {
+    if (!_texture || !_brickTemplate) {
+        engine::Log::Error("The wall '" + gameObject().name() + "' has no picture or no brick template to build from");
+        RebuildContainer();
+        return;
+    }
+    _width = _texture->width();
+    _height = _texture->height();
+    RebuildContainer();
+    for (int i = 0; i < _width; ++i) {
+        for (int j = 0; j < _height; ++j) {  // row 0 is the bottom of the picture
+            const engine::Color pixel = _texture->GetPixel(i, j);
+            if (pixel.a <= 0.5f) continue;
+            engine::GameObject& brick =
+                PlaceBrick(glm::vec3(static_cast<float>(i), static_cast<float>(j), 0.0f) * _objectSize * _scaleFactor);
+            if (WallCube* cube = brick.GetComponent<WallCube>()) {
+                cube->SetColor(pixel);
+                cube->SetIsWideCube(_wideCube);
+            }
+        }
+    }
+}
+
+void WallCubeCreator::CreateGrid() {
+    RebuildContainer();
+    if (!_brickTemplate || _scaleFactor <= 0.0f) {
+        engine::Log::Error("The wall '" + gameObject().name() + "' needs a brick template and a positive scale");
+        return;
+    }
+    const int columns = static_cast<int>(static_cast<float>(_size.x) / _scaleFactor * (_wideCube ? 0.5f : 1.0f));
+    const int rows = static_cast<int>(static_cast<float>(_size.y) / _scaleFactor);
+    for (int i = 0; i < columns; ++i) {
+        for (int j = 0; j < rows; ++j) {
+            // Wide bricks lie in a running bond: even rows shift by half a wide brick.
+            const float k = _wideCube ? 2.0f : 1.0f;
+            const float s = _wideCube && j % 2 == 0 ? 1.0f : 0.0f;
+            engine::GameObject& brick =
+                PlaceBrick(glm::vec3(s + k * static_cast<float>(i), static_cast<float>(j), 0.0f) * _objectSize *
+                           _scaleFactor);
+            WallCube* cube = brick.GetComponent<WallCube>();
+            if (!cube) continue;
+            if (_materials.size() > 1) cube->SetMaterial(ListUtility::GetRandomValue(_materials));
+            cube->SetIsWideCube(_wideCube);
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+class Texture;
+class Material;
+}  // namespace engine
+
+/// Builds a wall of bricks under its own node: one brick per pixel of a picture whose alpha
+/// exceeds 0.5 (texture mode), or a plain grid, optionally a running bond of wide bricks.
+class WallCubeCreator : public engine::Component {
+public:
+    void Awake() override;
+
+    /// Replaces the previous wall at once and counts the new one.
+    void CreateWall();
+    int GetTotalBrickCount() const { return _totalBrickCount; }
+    void SetTexture(const engine::Texture* texture) { _texture = texture; }
+
+    engine::Prefab _brickTemplate;
+    glm::ivec2 _size{0, 0};
+    glm::vec3 _offsetMin{0.0f};
+    glm::vec3 _offsetMax{0.0f};
+    float _scaleFactor = 1.0f;
+    float _objectSize = 0.5f;
+    bool _createOnAwake = false;
+    bool _wideCube = false;
+    std::vector<std::shared_ptr<engine::Material>> _materials;
+    int _totalBrickCount = 0;
+    bool _createFromTexture = false;
+    const engine::Texture* _texture = nullptr;
+    int _width = 0;
+    int _height = 0;
+    engine::GameObject* _container = nullptr;
+
+private:
+    void RebuildContainer();
+    engine::GameObject& PlaceBrick(const glm::vec3& cellPosition);
+    void CreateFromTexture();
+    void CreateGrid();
+};
