@@ -5,22 +5,14 @@
 #include "toolkit/serialization/CodecErrors.h"
 #include "toolkit/serialization/NumberText.h"
 
-namespace {
-
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-}  // namespace
-
+// A negative int64 converts to 2^128 - |units|; negating that gives |units| back.
 Decimal::Decimal(int64_t units, int scale)
-    // A negative value converts to 2^128 - |units|; negating that gives |units| back.
     : units_(units < 0 ? Units(0) - Units(units) : Units(units)),
       scale_(std::clamp(scale, 0, kMaxScale)),
       negative_(units < 0) {}
 
 Decimal Decimal::Parse(std::string_view original) {
-    std::string_view text = original;
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    std::string_view text = toolkit::TrimWhiteSpace(original);
     auto fail = [&] { return ValueFormatError(toolkit::QuoteForMessage(original) + " is not a valid decimal."); };
 
     Decimal d;

@@ -7,14 +7,6 @@
 namespace toolkit {
 namespace {
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 /// value = 0.d1d2d3... × 10^(exponent + 1), with exactly the requested number of digits.
 struct SignificantDigits {
     bool negative = false;
@@ -60,7 +52,7 @@ void Increment(std::string& digits) {
 
 template <class Float>
 Float ParseFloating(std::string_view original, std::string_view typeName) {
-    std::string_view text = Trim(original);
+    std::string_view text = TrimWhiteSpace(original);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
     Float value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -131,7 +123,7 @@ float ParseFloat(std::string_view text) { return ParseFloating<float>(text, "32-
 double ParseDouble(std::string_view text) { return ParseFloating<double>(text, "64-bit float"); }
 
 bool ParseBoolean(std::string_view original) {
-    const std::string_view text = Trim(original);
+    const std::string_view text = TrimWhiteSpace(original);
     auto is = [&](std::string_view word) {
         if (text.size() != word.size()) return false;
         for (size_t i = 0; i < word.size(); ++i)
@@ -144,7 +136,7 @@ bool ParseBoolean(std::string_view original) {
 }
 
 WholeNumberText ReadWholeNumber(std::string_view original, std::string_view typeName) {
-    std::string_view text = Trim(original);
+    std::string_view text = TrimWhiteSpace(original);
     WholeNumberText number;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         number.negative = text.front() == '-';
@@ -163,6 +155,13 @@ WholeNumberText ReadWholeNumber(std::string_view original, std::string_view type
 
 void ThrowOverflow(std::string_view text, std::string_view typeName) {
     throw ValueOverflowError(QuoteForMessage(text) + " is too large or too small for a " + std::string(typeName) + ".");
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+    auto isWhiteSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::string QuoteForMessage(std::string_view text) {

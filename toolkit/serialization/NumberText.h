@@ -63,6 +63,9 @@ Int ParseInteger(std::string_view text, std::string_view typeName) {
     }
 }
 
+/// The text without the white space (space, tab, line breaks) around it, as number readers allow.
+std::string_view TrimWhiteSpace(std::string_view text);
+
 /// The text quoted for an error message, shortened when long.
 std::string QuoteForMessage(std::string_view text);
 

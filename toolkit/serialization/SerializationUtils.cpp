@@ -25,23 +25,29 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Tolerances of the engine's own vector and rotation equality.
 constexpr float kSquaredDistanceTolerance = 9.99999944e-11f;
 constexpr float kRotationDotThreshold = 0.999999f;
 
-/// Position of the type among the variant's alternatives; none for unsupported types.
 template <size_t... I>
-std::optional<size_t> AlternativeIndex(const std::type_info& type, std::index_sequence<I...>) {
-    std::optional<size_t> found;
-    ((typeid(std::variant_alternative_t<I, SerializableValue>) == type ? (found = I, true) : false) || ...);
-    return found;
+std::array<const std::type_info*, sizeof...(I)> AlternativeTypes(std::index_sequence<I...>) {
+    return {&typeid(std::variant_alternative_t<I, SerializableValue>)...};
+}
+
+/// Position of a supported type among the variant's alternatives; none for any other type.
+std::optional<size_t> SupportedIndex(const std::type_info& type) {
+    static const auto types = AlternativeTypes(std::make_index_sequence<std::variant_size_v<SerializableValue>>());
+    for (size_t i = 1; i < types.size(); ++i)  // 0 is the monostate, "nothing"
+        if (*types[i] == type) return i;
+    return std::nullopt;
 }
 
 size_t RequireSupported(const std::type_info& type) {
-    const std::optional<size_t> index =
-        AlternativeIndex(type, std::make_index_sequence<std::variant_size_v<SerializableValue>>());
-    if (!index || *index == 0) throw TypeNotSupportedError("Type '" + engine::FullTypeName(type) + "' is not supported.");
+    const std::optional<size_t> index = SupportedIndex(type);
+    if (!index) throw TypeNotSupportedError("Type '" + engine::FullTypeName(type) + "' is not supported.");
     return *index;
 }
 
@@ -164,11 +170,7 @@ SerializableValue SerializationUtils::FromStringToObject(const std::type_info& t
     return kReaders[RequireSupported(type)](value);
 }
 
-bool SerializationUtils::IsTypeSupported(const std::type_info& type) {
-    const std::optional<size_t> index =
-        AlternativeIndex(type, std::make_index_sequence<std::variant_size_v<SerializableValue>>());
-    return index && *index != 0;
-}
+bool SerializationUtils::IsTypeSupported(const std::type_info& type) { return SupportedIndex(type).has_value(); }
 
 bool SerializationUtils::CompareValueWithSerializedValue(const std::type_info& type, const SerializableValue& value,
                                                          const SerializableValue& serializedValue) {
