@@ -21,6 +21,12 @@ public:
     void Start() override;
     bool IsGameStarted() const { return _isGameStarted; }
 
+protected:
+    /// For fixtures that drive play without the level cycle.
+    void StartPlayForTests() { _isGameStarted = true; }
+
+public:
+
     MainMenuPopup* _mainMenuPopup = nullptr;
     /// Seconds of game time between a win and the level-up panel.
     float _levelUpPanelDelay = 3.0f;

@@ -1,0 +1,75 @@
+#include "game/input/JoystickControl.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "game/flow/GameManager.h"
+#include "game/input/AbstractInputController.h"
+
+namespace {
+/// Vectors shorter than 1e-5 have no direction.
+glm::vec3 Normalized(const glm::vec3& v) {
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : glm::vec3(0.0f);
+}
+}  // namespace
+
+void JoystickControl::Awake() {
+    _gameManager = GameManager::Instance();
+    if (engine::Camera* camera = engine::Camera::Main(scene())) _cameraTransform = &camera->transform();
+    Clear();
+    CalculateTapPosition();
+    _inputController->MouseTapEvent.Subscribe(this, &JoystickControl::OnTap);
+    _inputController->MouseMoveEvent.Subscribe(this, &JoystickControl::OnMove);
+    _inputController->MouseReleaseEvent.Subscribe(this, &JoystickControl::OnRelease);
+}
+
+bool JoystickControl::IsGameStarted() const { return _gameManager && _gameManager->IsGameStarted(); }
+
+bool JoystickControl::HasMoved() const {
+    return glm::dot(_arrowVector, _arrowVector) > _minDistance * _minDistance;
+}
+
+float JoystickControl::Distance() const { return glm::length(_arrowVector); }
+
+void JoystickControl::Clear() {
+    _direction = glm::vec3(0.0f);
+    _arrowVector = glm::vec3(0.0f);
+}
+
+void JoystickControl::CalculateTapPosition() { _basePosition = _currentPosition - Normalized(_arrowVector) * _maxDistance; }
+
+void JoystickControl::OnTap(glm::vec3 position) {
+    if (!IsGameStarted()) return;
+    _currentPosition = position;
+    Clear();
+    CalculateTapPosition();
+    DispatchMouseTapEvent(position);
+}
+
+void JoystickControl::OnMove(glm::vec3 position) {
+    if (!IsGameStarted()) return;
+    _currentPosition = position;
+    _arrowVector = {position.x - _basePosition.x, position.y - _basePosition.y, 0.0f};
+    const float yaw = _cameraTransform ? _cameraTransform->eulerAngles().y : 0.0f;
+    _direction = engine::Rotation::AngleAxis(yaw, {0, 0, 1}) * Normalized(_arrowVector);
+    if (glm::length(_arrowVector) > _maxDistance) CalculateTapPosition();
+    DispatchMouseMoveEvent(position);
+}
+
+void JoystickControl::OnRelease(glm::vec3 position) {
+    if (!IsGameStarted()) return;
+    DispatchMouseReleaseEvent(position);  // listeners still see the drag's final state
+    _currentPosition = position;
+    Clear();
+    CalculateTapPosition();
+}
+
+void JoystickControl::Release() {
+    DispatchMouseReleaseEvent(glm::vec3(0.0f));
+    _currentPosition = glm::vec3(0.0f);
+    Clear();
+    CalculateTapPosition();
+}

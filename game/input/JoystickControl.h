@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/input/AbstractJoystickControl.h"
+
+class AbstractInputController;
+class GameManager;
+
+/// The player's virtual joystick: the anchor is where the finger went down, pulled along once
+/// the drag passes the longest distance; pointer events outside play are dropped.
+class JoystickControl : public AbstractJoystickControl {
+public:
+    void Awake() override;
+
+    glm::vec3 Direction() const override { return _direction; }
+    glm::vec3 ArrowVector() const override { return _arrowVector; }
+    float DistanceFactor() const override { return Distance() / _maxDistance; }
+    bool HasMoved() const override;
+    float Distance() const override;
+    void SetArrowDirectionFactor(const glm::vec3& arrow) override { _arrowVector = arrow; }
+    void Release() override;
+    void SetMaxDistance(float maxDistance) { _maxDistance = maxDistance; }
+
+    AbstractInputController* _inputController = nullptr;
+    float _maxDistance = 1.25f;
+    float _minDistance = 0.1f;
+
+private:
+    void OnTap(glm::vec3 position);
+    void OnMove(glm::vec3 position);
+    void OnRelease(glm::vec3 position);
+    void Clear();
+    void CalculateTapPosition();
+    bool IsGameStarted() const;
+
+    GameManager* _gameManager = nullptr;
+    engine::Transform* _cameraTransform = nullptr;
+    glm::vec3 _arrowVector{0.0f};
+    glm::vec3 _direction{0.0f};
+    glm::vec3 _basePosition{0.0f};
+    glm::vec3 _currentPosition{0.0f};
+};
