@@ -611,8 +611,10 @@ LEVELS = [
     ("sun", "Sun", True, 95, -1),
 ]
 
-WALL = [0.0, 6.0, 0.0]
-BASKET_Y, BASKET_Z = 13.0, 0.0
+# The wall's spot is the middle of its bottom row; the game lays the picture out from there.
+WALL = [0.0, 3.0, 0.0]
+BRICK_SPACING = 0.25  # metres between brick centres in the game scene
+BASKET_GAP, BASKET_Z = 1.2, 0.0  # the basket hangs this far above the wall's top row
 
 
 # ---------------------------------------------------------------------------------------------
@@ -741,7 +743,7 @@ def main():
             "bot": bot,
             "percent": percent,
             "wall": list(WALL),
-            "basket": [float(basket_x), BASKET_Y, BASKET_Z],
+            "basket": [float(basket_x), round(WALL[1] + h * BRICK_SPACING + BASKET_GAP, 2), BASKET_Z],
         })
     with open(os.path.join(args.out, "levels.json"), "w") as f:
         f.write(format_manifest(manifest))
