@@ -17,6 +17,11 @@ bool Contains(const std::vector<std::pair<std::string, SerializableValue>>& stat
     return std::any_of(states.begin(), states.end(), [&](const auto& s) { return s.first == name; });
 }
 
+bool HasSeparator(std::string_view text) {
+    constexpr char separators[] = {SerializableBehaviour::KeySeparator, SerializableBehaviour::EndingSeparator, '\0'};
+    return text.find_first_of(separators) != std::string_view::npos;
+}
+
 }  // namespace
 
 const MemberTable& SerializableBehaviour::BuiltInMembers() {
@@ -87,8 +92,14 @@ SerializableBehaviour::StateList SerializableBehaviour::ReadEntry(std::string_vi
 void SerializableBehaviour::Save(bool updateStorage) {
     const StateList states = GetStatesDictionaryByNames();
     std::string entry;
-    for (const auto& [name, value] : states)
-        toolkit::AppendStoredItem(entry, name, SerializationUtils::FromObjectToString(value));
+    for (const auto& [name, value] : states) {
+        const std::string text = SerializationUtils::FromObjectToString(value);
+        // The format has no escaping: such an item would make the whole entry unreadable.
+        if (HasSeparator(name) || HasSeparator(text))
+            throw SerializationException(*this, "Member '" + name + "' cannot be stored: its name or text holds '" +
+                                                    KeySeparator + "' or '" + EndingSeparator + "'.");
+        toolkit::AppendStoredItem(entry, name, text);
+    }
 
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
     if (!store) throw SerializationException(*this, "No key-value store is open.");

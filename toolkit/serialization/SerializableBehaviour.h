@@ -44,7 +44,8 @@ public:
     /// False without an entry; else whether every stored member equals its current value as the
     /// codec compares them (listed members missing from the entry are not looked at).
     bool IsSynchronized() const override;
-    /// Replaces the entry with every listed member, in order. Nothing is stored when a member fails.
+    /// Replaces the entry with every listed member, in order. Nothing is stored when a member fails,
+    /// or when a name or value text holds '!' or ';' (the entry could not be read back).
     void Save(bool updateStorage) override;
     /// Assigns the stored members, after all of them decoded; an entry that cannot be read changes
     /// nothing, is copied under StoreKey + kUnreadableCopySuffix (so a later save cannot wipe it out)

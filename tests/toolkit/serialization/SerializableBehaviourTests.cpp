@@ -134,10 +134,19 @@ TEST_F(PersistenceTest, AnEarlierUnreadableCopyIsNotOverwritten) {
 }
 
 TEST_F(PersistenceTest, FailedSaveStoresNothing) {
-    const std::vector<std::vector<std::string>> lists = {{"a", "a"}, {"a", "missing"}};
-    for (const auto& names : lists) {
-        SCOPED_TRACE(names.back());
-        Crate& crate = Spawn<Crate>("Box", Settings{"crate", names});
+    struct Case {
+        std::vector<std::string> names;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {{"a", "a"}, ""},            // listed twice
+        {{"a", "missing"}, ""},      // no such member
+        {{"a", "_label"}, "x;y"},    // would split the entry
+        {{"a", "_label"}, "x!y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.back() + c.label);
+        Crate& crate = Spawn<Crate>("Box", Settings{"crate", c.names}, [&](Crate& made) { made._label = c.label; });
         std::vector<std::string> events;
         Listen(crate, events);
         h.Step();
