@@ -158,6 +158,7 @@ void Transform::MarkDirty() {
     ++changeCount_;
     // A dirty transform's subtree is dirty already, except for the counters, which must all move.
     worldDirty_ = true;
+    if (listener_) listener_->OnTransformChanged(*this);
     for (Transform* child : children_) child->MarkDirty();
 }
 

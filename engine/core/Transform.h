@@ -10,6 +10,17 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+/// Told when a transform's world placement may have changed, so a system that mirrors it (physics) re-files only what
+/// moved instead of polling everything. Called inside the change, once per call that bumps changeCount().
+class TransformListener {
+public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformListener() = default;
+};
 
 /// Placement of a game object in the scene graph: local position, rotation and scale under an
 /// optional parent, with the world matrix cached until something above or here changes.
@@ -80,6 +91,9 @@ public:
 
     /// Bumped whenever this transform's world placement may have changed (its own or an ancestor's).
     uint32_t changeCount() const { return changeCount_; }
+    /// One listener per transform (null for none); it must outlive its registration.
+    void SetListener(TransformListener* listener) { listener_ = listener; }
+    TransformListener* listener() const { return listener_; }
 
 private:
     friend class Scene;
@@ -95,6 +109,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     uint32_t changeCount_ = 0;
+    TransformListener* listener_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+bool IsFree(const btCollisionObject* object) {
+    const btRigidBody* body = btRigidBody::upcast(object);
+    return body && !body->isStaticOrKinematicObject();
+}
+
+}  // namespace
+
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<ContactEvent>& events) {
+    found_.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = manifold->getBody0();
+        const btCollisionObject* o1 = manifold->getBody1();
+        if (!o0->isActive() && !o1->isActive()) continue;  // not looked at this step: carried over below
+        const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        // Contacts need a free body; triggers report any mover.
+        if (!trigger && !IsFree(o0) && !IsFree(o1)) continue;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            Collider* c0 = PhysicsWorld::ColliderOf(o0, point.m_index0);
+            Collider* c1 = PhysicsWorld::ColliderOf(o1, point.m_index1);
+            if (!c0 || !c1) continue;
+            const bool swap = c0->serial_ > c1->serial_;
+            Pair pair;
+            pair.a = swap ? c1 : c0;
+            pair.b = swap ? c0 : c1;
+            pair.key = (uint64_t{swap ? c1->serial_ : c0->serial_} << 32) | (swap ? c0->serial_ : c1->serial_);
+            pair.trigger = trigger;
+            pair.penetrating = point.getDistance() <= 0;
+            pair.point = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
+            const Vector3 towardBody0 = FromBullet(point.m_normalWorldOnB);
+            pair.normalOnA = swap ? -towardBody0 : towardBody0;
+            found_.push_back(pair);
+        }
+        // Fresh points every step, so a trigger ends on time rather than when stale points expire.
+        if (trigger) manifold->clearManifold();
+    }
+
+    // One entry per pair: penetrating if any point is, with the first penetrating point.
+    std::stable_sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    size_t unique = 0;
+    for (size_t i = 0; i < found_.size(); ++i) {
+        if (unique > 0 && found_[unique - 1].key == found_[i].key) {
+            Pair& kept = found_[unique - 1];
+            if (!kept.penetrating && found_[i].penetrating) kept = found_[i];
+            continue;
+        }
+        found_[unique++] = found_[i];
+    }
+    found_.resize(unique);
+
+    // A pair is touching when it begins (a point at distance ≤ 0) or continues (any point left); pairs of two
+    // sleeping or static objects were not looked at and keep their state.
+    auto asleep = [](const Pair& pair) {
+        const Collider* a = pair.a.Get();
+        const Collider* b = pair.b.Get();
+        if (!a || !b) return false;
+        const btCollisionObject* oa = a->bulletObject();
+        const btCollisionObject* ob = b->bulletObject();
+        return oa && ob && !oa->isActive() && !ob->isActive();
+    };
+    current_.clear();
+    size_t f = 0, p = 0;
+    while (f < found_.size() || p < previous_.size()) {
+        if (p == previous_.size() || (f < found_.size() && found_[f].key < previous_[p].key)) {
+            if (found_[f].penetrating) current_.push_back(found_[f]);
+            ++f;
+        } else if (f == found_.size() || previous_[p].key < found_[f].key) {
+            if (asleep(previous_[p])) current_.push_back(previous_[p]);
+            ++p;
+        } else {
+            current_.push_back(previous_[p]);  // keeps the point it began with
+            ++f;
+            ++p;
+        }
+    }
+
+    size_t c = 0;
+    p = 0;
+    auto event = [&](const Pair& pair, bool begin) {
+        events.push_back({pair.a, pair.b, pair.trigger, begin, pair.point, pair.normalOnA});
+    };
+    while (c < current_.size() || p < previous_.size()) {
+        if (p == previous_.size() || (c < current_.size() && current_[c].key < previous_[p].key)) {
+            event(current_[c++], true);
+        } else if (c == current_.size() || previous_[p].key < current_[c].key) {
+            event(previous_[p++], false);
+        } else {
+            ++c;
+            ++p;
+        }
+    }
+    previous_.swap(current_);
+}
+
+void ContactTracker::Forget(const Collider& collider) {
+    std::erase_if(previous_, [&](const Pair& pair) { return pair.a.id() == collider.id() || pair.b.id() == collider.id(); });
+}
+
+}  // namespace engine

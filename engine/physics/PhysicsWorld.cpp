@@ -1,0 +1,520 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/TransformWatch.h"
+
+namespace engine {
+
+namespace {
+
+// Offsets closer than this are the same placement read back through float matrices.
+constexpr float kOffsetTolerance = 1e-5f;
+
+bool SamePlacement(const Pose& a, const Pose& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.position - b.position), Vector3(kOffsetTolerance))) &&
+           std::abs(glm::dot(a.rotation, b.rotation)) >= 1.0f - kOffsetTolerance;
+}
+
+uint32_t Depth(const Transform& t) {
+    uint32_t depth = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : SceneSystem(scene),
+      bullet_(std::make_unique<BulletWorld>(MakeFilter())),
+      contacts_(std::make_unique<ContactTracker>()),
+      fixedStep_(scene.time().fixedDeltaTime()) {
+    masks_.fill(kAllLayers);
+    bullet_->world().setGravity(ToBullet(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// ---- settings ---------------------------------------------------------------------------------
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    gravity_ = gravity;
+    bullet_->world().setGravity(ToBullet(gravity));
+    for (Rigidbody* body : moving_) body->ApplyGravityFlag();  // Bullet skips sleeping bodies
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    assert(a >= 0 && a < 32 && b >= 0 && b < 32 && "layers are 0..31");
+    const uint32_t before = masks_[static_cast<size_t>(a)];
+    auto set = [&](int row, int column) {
+        uint32_t& mask = masks_[static_cast<size_t>(row)];
+        mask = collide ? mask | (1u << column) : mask & ~(1u << column);
+    };
+    set(a, b);
+    set(b, a);
+    if (masks_[static_cast<size_t>(a)] != before) refileEverything_ = true;
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    return (masks_[static_cast<size_t>(a)] >> b) & 1u;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (&a == &b || a.Ignores(b) == ignore) return;
+    for (auto [self, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        if (ignore)
+            self->ignored_.emplace_back(other);
+        else
+            std::erase_if(self->ignored_, [&](const Handle<Collider>& h) { return h.id() == other->id(); });
+        // Remove-and-add: Bullet keeps pairs it already has.
+        if (self->mode_ == Collider::Mode::Child)
+            QueueRefile(*self->body_);
+        else if (self->mode_ == Collider::Mode::Own)
+            QueueAttach(*self);
+    }
+}
+
+bool PhysicsWorld::IsIgnoringCollision(const Collider& a, const Collider& b) const { return a.Ignores(b); }
+
+// ---- registration -----------------------------------------------------------------------------
+
+TransformWatch& PhysicsWorld::Watch(Transform& transform) {
+    auto& slot = watches_[&transform];
+    if (!slot) slot = std::make_unique<TransformWatch>(*this, transform);
+    return *slot;
+}
+
+void PhysicsWorld::Unwatch(TransformWatch& watch) {
+    if (watch.body || !watch.colliders.empty()) return;
+    if (watch.queued) std::replace(watchQueue_.begin(), watchQueue_.end(), &watch, static_cast<TransformWatch*>(nullptr));
+    watches_.erase(&watch.transform);
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (!collider.serial_) collider.serial_ = nextSerial_++;
+    collider.watch_ = &Watch(collider.transform());
+    collider.watch_->colliders.push_back(&collider);
+    collider.mode_ = Collider::Mode::Pending;
+    QueueAttach(collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    Detach(collider);
+    collider.mode_ = Collider::Mode::Out;
+    collider.attachQueued_ = false;
+    contacts_->Forget(collider);
+    TransformWatch& watch = *collider.watch_;
+    std::erase(watch.colliders, &collider);
+    collider.watch_ = nullptr;
+    Unwatch(watch);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (!body.body_) {
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, nullptr);
+        body.body_ = std::make_unique<btRigidBody>(info);
+        body.body_->setUserPointer(&body);
+        body.body_->setUserIndex(kBodyObject);
+    }
+    if (!body.serial_) body.serial_ = nextSerial_++;
+    body.registered_ = true;
+    body.watch_ = &Watch(body.transform());
+    body.watch_->body = &body;
+    QueueRefile(body);
+    // Colliders already in the world below it now ride on it.
+    for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>())
+        if (c->mode_ != Collider::Mode::Out && c->body_ != &body && NearestBody(*c) == &body) QueueAttach(*c);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.inWorld_) {
+        bullet_->world().removeRigidBody(body.body_.get());
+        body.inWorld_ = false;
+        std::erase(moving_, &body);
+    }
+    body.registered_ = false;
+    body.refileQueued_ = false;
+    body.hasMoveTarget_ = false;
+    body.interpolating_ = false;
+    body.body_->setLinearVelocity(btVector3(0, 0, 0));
+    body.body_->setAngularVelocity(btVector3(0, 0, 0));
+    body.body_->clearForces();
+    // Its colliders find their place again: static, or on a body further up.
+    std::vector<Collider*> riders = body.solids_;
+    riders.insert(riders.end(), body.triggers_.begin(), body.triggers_.end());
+    for (Collider* c : riders) QueueAttach(*c);
+    TransformWatch& watch = *body.watch_;
+    watch.body = nullptr;
+    body.watch_ = nullptr;
+    Unwatch(watch);
+}
+
+void PhysicsWorld::QueueAttach(Collider& collider) {
+    Detach(collider);
+    collider.mode_ = Collider::Mode::Pending;
+    if (collider.attachQueued_) return;
+    collider.attachQueued_ = true;
+    attachQueue_.emplace_back(&collider);
+}
+
+void PhysicsWorld::QueueRefile(Rigidbody& body) {
+    if (!body.registered_ || body.refileQueued_) return;
+    body.refileQueued_ = true;
+    refileQueue_.emplace_back(&body);
+}
+
+void PhysicsWorld::TakeOut(Rigidbody& body) {
+    if (body.inWorld_) {
+        bullet_->world().removeRigidBody(body.body_.get());
+        body.inWorld_ = false;
+        std::erase(moving_, &body);
+    }
+    QueueRefile(body);
+}
+
+void PhysicsWorld::QueueWatch(TransformWatch& watch) {
+    watch.queued = true;
+    watchQueue_.push_back(&watch);
+}
+
+// ---- sync -------------------------------------------------------------------------------------
+
+Rigidbody* PhysicsWorld::NearestBody(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        if (auto it = watches_.find(t); it != watches_.end() && it->second->body) return it->second->body;
+    return nullptr;
+}
+
+Pose PhysicsWorld::OffsetIn(const Collider& collider, const Rigidbody& body) {
+    const Pose world = collider.WorldPose();
+    const Quaternion inverse = glm::inverse(body.transform().rotation());
+    return {inverse * (world.position - body.transform().position()), inverse * world.rotation};
+}
+
+uint32_t PhysicsWorld::GroupOf(const Rigidbody& body) const {
+    uint32_t group = 0;
+    for (const Collider* c : body.solids_) group |= 1u << c->gameObject().layer();
+    return group;
+}
+
+uint32_t PhysicsWorld::MaskOf(const Rigidbody& body) const {
+    uint32_t mask = 0;
+    for (const Collider* c : body.solids_) mask |= masks_[static_cast<size_t>(c->gameObject().layer())];
+    return mask;
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    if (collider.mode_ == Collider::Mode::Own) {
+        RemoveOwn(collider);
+    } else if (collider.mode_ == Collider::Mode::Child) {
+        std::erase(collider.body_->solids_, &collider);
+        TakeOut(*collider.body_);  // its compound still points at this collider's shape
+    }
+    collider.body_ = nullptr;
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+    Rigidbody* body = NearestBody(collider);
+    collider.watch_->parent = collider.transform().parent();
+    collider.body_ = body;
+    if (body && !collider.isTrigger_) {
+        collider.mode_ = Collider::Mode::Child;
+        body->solids_.push_back(&collider);
+        TakeOut(*body);
+    } else {
+        collider.mode_ = Collider::Mode::Own;
+        InsertOwn(collider);
+    }
+}
+
+void PhysicsWorld::InsertOwn(Collider& collider) {
+    if (!collider.object_) {
+        collider.object_ = std::make_unique<btCollisionObject>();
+        collider.object_->setUserPointer(&collider);
+        collider.object_->setUserIndex(kColliderObject);
+    }
+    btCollisionObject& object = *collider.object_;
+    object.setCollisionShape(&collider.EnsureShape());
+    int flags = collider.body_ ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.setUserIndex2(collider.ignored_.empty() ? 0 : 1);
+    object.setFriction(collider.material_.friction);
+    object.setRestitution(collider.material_.bounciness);
+    object.setWorldTransform(ToBullet(collider.WorldPose()));
+    collider.syncedChangeCount_ = collider.transform().changeCount();
+    const int layer = collider.gameObject().layer();
+    bullet_->world().addCollisionObject(&object, static_cast<int>(1u << layer),
+                                        static_cast<int>(masks_[static_cast<size_t>(layer)]));
+    const bool riding = collider.body_ && collider.body_->inWorld_ && collider.body_->body_->isActive();
+    object.forceActivationState(riding ? ACTIVE_TAG : ISLAND_SLEEPING);
+    if (collider.body_) collider.body_->triggers_.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveOwn(Collider& collider) {
+    bullet_->world().removeCollisionObject(collider.object_.get());
+    if (collider.body_) std::erase(collider.body_->triggers_, &collider);
+}
+
+void PhysicsWorld::Refile(Rigidbody& body) {
+    btDiscreteDynamicsWorld& world = bullet_->world();
+    if (body.inWorld_) {
+        world.removeRigidBody(body.body_.get());
+        body.inWorld_ = false;
+        std::erase(moving_, &body);
+    }
+    body.Configure(fixedStep_);
+    const bool ignores = std::any_of(body.solids_.begin(), body.solids_.end(),
+                                     [](const Collider* c) { return !c->ignored_.empty(); });
+    body.body_->setUserIndex2(ignores ? 1 : 0);
+    world.addRigidBody(body.body_.get(), static_cast<int>(GroupOf(body)), static_cast<int>(MaskOf(body)));
+    body.inWorld_ = true;
+    body.depth_ = Depth(body.transform());
+    if (body.kind_ != Rigidbody::Kind::Standing) {
+        moving_.push_back(&body);
+        movingUnsorted_ = true;
+    }
+}
+
+void PhysicsWorld::ProcessWatch(TransformWatch& watch) {
+    watch.queued = false;
+    Transform& t = watch.transform;
+    if (t.parent() != watch.parent) {  // re-parented: it may ride on another body now
+        for (Collider* c : watch.colliders) QueueAttach(*c);
+        if (watch.body) {
+            watch.body->depth_ = Depth(t);
+            movingUnsorted_ = true;
+            for (Collider* c : watch.body->solids_) QueueAttach(*c);
+        }
+        return;
+    }
+    btDiscreteDynamicsWorld& world = bullet_->world();
+    if (Rigidbody* body = watch.body; body && body->inWorld_ && !body->refileQueued_) {
+        if (t.changeCount() != body->syncedChangeCount_) {
+            body->Teleport({t.position(), t.rotation()});
+            body->syncedChangeCount_ = t.changeCount();
+            world.updateSingleAabb(body->body_.get());
+        }
+    }
+    for (Collider* c : watch.colliders) {
+        if (c->mode_ == Collider::Mode::Own) {
+            if (t.changeCount() == c->syncedChangeCount_) continue;
+            if (c->WorldScale() != c->shapeScale_) {
+                QueueAttach(*c);
+                continue;
+            }
+            c->object_->setWorldTransform(ToBullet(c->WorldPose()));
+            c->syncedChangeCount_ = t.changeCount();
+            world.updateSingleAabb(c->object_.get());
+        } else if (c->mode_ == Collider::Mode::Child) {
+            Rigidbody& body = *c->body_;
+            if (!body.inWorld_ || body.refileQueued_) continue;
+            if (c->WorldScale() != c->shapeScale_) {
+                QueueRefile(body);
+                continue;
+            }
+            // Only a compound has offsets: a lone collider sits on the body's own object.
+            if (body.body_->getCollisionShape() != body.compound_.get()) continue;
+            const Pose offset = OffsetIn(*c, body);
+            if (SamePlacement(offset, c->offset_)) continue;
+            c->offset_ = offset;
+            const auto index = std::find(body.solids_.begin(), body.solids_.end(), c) - body.solids_.begin();
+            body.compound_->updateChildTransform(static_cast<int>(index), ToBullet(offset));
+            world.updateSingleAabb(body.body_.get());
+        }
+    }
+}
+
+void PhysicsWorld::RefileEverything() {
+    // Bullet's own object order keeps the outcome repeatable.
+    btDiscreteDynamicsWorld& world = bullet_->world();
+    const btCollisionObjectArray& array = world.getCollisionObjectArray();
+    std::vector<btCollisionObject*> all(&array[0], &array[0] + array.size());
+    for (btCollisionObject* object : all) world.removeCollisionObject(object);
+    for (btCollisionObject* object : all) {
+        if (object->getUserIndex() == kBodyObject) {
+            auto& body = *static_cast<Rigidbody*>(object->getUserPointer());
+            world.addRigidBody(body.body_.get(), static_cast<int>(GroupOf(body)), static_cast<int>(MaskOf(body)));
+        } else {
+            auto& collider = *static_cast<Collider*>(object->getUserPointer());
+            const int layer = collider.gameObject().layer();
+            const int activation = object->getActivationState();
+            world.addCollisionObject(object, static_cast<int>(1u << layer),
+                                     static_cast<int>(masks_[static_cast<size_t>(layer)]));
+            object->forceActivationState(activation);
+        }
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    if (refileEverything_) {
+        refileEverything_ = false;
+        RefileEverything();
+    }
+    while (!attachQueue_.empty() || !watchQueue_.empty() || !refileQueue_.empty()) {
+        const auto attach = std::move(attachQueue_);
+        attachQueue_.clear();
+        for (const auto& handle : attach)
+            if (Collider* c = handle.Get(); c && c->attachQueued_) {
+                c->attachQueued_ = false;
+                if (c->mode_ == Collider::Mode::Pending) Attach(*c);
+            }
+        for (size_t i = 0; i < watchQueue_.size(); ++i)
+            if (TransformWatch* watch = watchQueue_[i]) ProcessWatch(*watch);
+        watchQueue_.clear();
+        const auto refile = std::move(refileQueue_);
+        refileQueue_.clear();
+        for (const auto& handle : refile)
+            if (Rigidbody* body = handle.Get(); body && body->refileQueued_) {
+                body->refileQueued_ = false;
+                Refile(*body);
+            }
+    }
+    if (movingUnsorted_) {
+        std::sort(moving_.begin(), moving_.end(), [](const Rigidbody* a, const Rigidbody* b) {
+            return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->serial_ < b->serial_;
+        });
+        movingUnsorted_ = false;
+    }
+}
+
+// ---- the step ---------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float step) {
+    if (step != fixedStep_) {
+        fixedStep_ = step;
+        for (Rigidbody* body : moving_) body->ApplyDamping(step);
+    }
+    SyncTransforms();
+    BeforeStep();
+    bullet_->world().stepSimulation(step, 0, step);  // exactly one step: the frame loop owns the clock
+    WritePoses();
+    contacts_->Collect(bullet_->dispatcher(), events_);
+    Deliver(events_);
+    events_.clear();
+}
+
+void PhysicsWorld::BeforeStep() {
+    for (Rigidbody* body : moving_) {
+        btRigidBody& rb = *body->body_;
+        if (body->hasMoveTarget_) {
+            body->hasMoveTarget_ = false;
+            const btTransform target = ToBullet(body->moveTarget_);
+            rb.setWorldTransform(target);
+            // A kinematic body keeps where it was, so Bullet derives its velocity; a free body is placed.
+            if (body->kind_ == Rigidbody::Kind::Free) rb.setInterpolationWorldTransform(target);
+            rb.activate(true);
+        }
+        body->activeBeforeStep_ = rb.isActive();
+        body->velocityBeforeStep_ = FromBullet(rb.getLinearVelocity());
+    }
+}
+
+void PhysicsWorld::WritePoses() {
+    btDiscreteDynamicsWorld& world = bullet_->world();
+    for (Rigidbody* body : moving_) {
+        if (!body->activeBeforeStep_) {
+            if (body->interpolating_) {  // came to rest: draw it where it is
+                body->previous_ = body->current_;
+                body->interpolating_ = false;
+            }
+            continue;
+        }
+        btRigidBody& rb = *body->body_;
+        const Pose pose = FromBullet(rb.getWorldTransform());
+        body->previous_ = body->current_;
+        body->current_ = pose;
+        body->interpolating_ = body->interpolate_ && !(body->previous_ == pose);
+        Transform& t = body->transform();
+        writing_ = &t;
+        t.SetPositionAndRotation(pose.position, pose.rotation);
+        writing_ = nullptr;
+        body->syncedChangeCount_ = t.changeCount();
+        if (body->kind_ == Rigidbody::Kind::Free) world.updateSingleAabb(&rb);  // queries see this step's pose
+        const int activation = rb.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
+        for (Collider* trigger : body->triggers_) {
+            btCollisionObject& object = *trigger->object_;
+            object.setWorldTransform(ToBullet(trigger->WorldPose()));
+            object.forceActivationState(activation);
+            trigger->syncedChangeCount_ = trigger->transform().changeCount();
+            world.updateSingleAabb(&object);
+        }
+    }
+}
+
+// ---- contact callbacks ------------------------------------------------------------------------
+
+void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events) {
+    // What a contact saw: a free body's velocity from before the solver answered it, a kinematic one's as moved.
+    auto contactVelocity = [](const Rigidbody* body) {
+        if (!body) return Vector3(0.0f);
+        return body->isKinematic() ? body->velocity() : body->velocityBeforeStep_;
+    };
+    auto notifyObject = [&](Handle<GameObject> target, const char* callback, const auto& call) {
+        for (size_t i = 0;; ++i) {
+            GameObject* object = target.Get();  // a callback may have destroyed it
+            if (!object || i >= object->components().size()) return;
+            Component& c = *object->components()[i];
+            if (c.IsAlive() && c.isActiveAndEnabled()) scene_.RunGuarded(c, callback, [&] { call(c); });
+        }
+    };
+    // To the collider's object, then to its body's object when that is another.
+    auto notify = [&](Handle<Collider> side, const char* callback, const auto& call) {
+        Collider* c = side.Get();
+        if (!c || c->mode_ == Collider::Mode::Out) return;
+        Handle<GameObject> own(&c->gameObject());
+        Handle<GameObject> bodyObject(c->body_ && &c->body_->gameObject() != &c->gameObject() ? &c->body_->gameObject()
+                                                                                                : nullptr);
+        notifyObject(own, callback, call);
+        if (bodyObject.id() != Handle<GameObject>().id()) notifyObject(bodyObject, callback, call);
+    };
+    for (const ContactEvent& e : events) {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b || a->mode_ == Collider::Mode::Out || b->mode_ == Collider::Mode::Out) continue;
+        if (e.trigger) {
+            const char* name = e.begin ? "OnTriggerEnter" : "OnTriggerExit";
+            const bool begin = e.begin;
+            auto toward = [begin](Handle<Collider> other) {
+                return [begin, other](Component& c) {
+                    if (Collider* o = other.Get()) begin ? c.OnTriggerEnter(*o) : c.OnTriggerExit(*o);
+                };
+            };
+            notify(e.a, name, toward(e.b));
+            notify(e.b, name, toward(e.a));
+            continue;
+        }
+        Collision forA{b, b->body_, a};
+        Collision forB{a, a->body_, b};
+        if (e.begin) {
+            const Vector3 va = contactVelocity(a->body_);
+            const Vector3 vb = contactVelocity(b->body_);
+            forA.point = forB.point = e.point;
+            forA.normal = e.normalOnA;
+            forB.normal = -e.normalOnA;
+            forA.relativeVelocity = va - vb;
+            forB.relativeVelocity = vb - va;
+        }
+        const char* name = e.begin ? "OnCollisionEnter" : "OnCollisionExit";
+        const bool begin = e.begin;
+        auto with = [begin](const Collision& collision) {
+            return [begin, &collision](Component& c) {
+                begin ? c.OnCollisionEnter(collision) : c.OnCollisionExit(collision);
+            };
+        };
+        notify(e.a, name, with(forA));
+        notify(e.b, name, with(forB));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class btCollisionObject;
+class btCollisionShape;
+struct btOverlapFilterCallback;
+
+namespace engine {
+
+class BulletWorld;
+class Collider;
+class ContactTracker;
+class Rigidbody;
+class Transform;
+struct ContactEvent;
+struct TransformWatch;
+
+/// The scene's rigid-body world (Bullet underneath), got with scene.System<PhysicsWorld>(). Once per fixed step it
+/// steps the simulation by exactly that step, writes moved bodies' poses to their transforms, then reports contacts
+/// and triggers to components. Changes made between steps (new colliders, layers, kinds, moved transforms) are
+/// filed before the next step or query; only what changed costs anything.
+class PhysicsWorld final : public SceneSystem {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity);
+
+    /// Whether colliders on layers a and b (0..31) touch; every pair does by default. A change re-files every
+    /// collider, so set the matrix at load.
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const;
+    /// Stops (or restores) contacts between two colliders. Queries still see both.
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
+
+    /// The closest collider along the ray within maxDistance on the masked layers.
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
+                                      float maxDistance = kMaxQueryDistance, uint32_t layerMask = kAllLayers,
+                                      QueryTriggers triggers = QueryTriggers::Collide);
+    /// Every collider a sphere touches moving from origin along direction for maxDistance, those it overlaps at
+    /// the start included (distance 0), ordered by the distance at which the sphere first touches them.
+    std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                          float maxDistance, uint32_t layerMask = kAllLayers,
+                                          QueryTriggers triggers = QueryTriggers::Collide);
+    /// Every collider touching the sphere.
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, uint32_t layerMask = kAllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Collide);
+
+    /// Files every change made since the last step now (the step and the queries do it themselves).
+    void SyncTransforms();
+
+    void FixedStep(float step) override;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class ContactTracker;
+    friend struct TransformWatch;
+
+    // Registration, from the components' OnEnable/OnDisable.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    TransformWatch& Watch(Transform& transform);
+    void Unwatch(TransformWatch& watch);
+
+    /// The collider finds its place again (body or static) at the next sync.
+    void QueueAttach(Collider& collider);
+    /// The body is rebuilt and re-inserted (remove-and-add) at the next sync.
+    void QueueRefile(Rigidbody& body);
+    /// The body leaves Bullet now and comes back at the next sync (its shape is about to lose a child).
+    void TakeOut(Rigidbody& body);
+    void QueueWatch(TransformWatch& watch);
+
+    // Sync
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void Refile(Rigidbody& body);
+    void ProcessWatch(TransformWatch& watch);
+    void InsertOwn(Collider& collider);
+    void RemoveOwn(Collider& collider);
+    void RefileEverything();
+    Rigidbody* NearestBody(const Collider& collider) const;
+    /// The collider's placement in its body's frame.
+    static Pose OffsetIn(const Collider& collider, const Rigidbody& body);
+    uint32_t GroupOf(const Rigidbody& body) const;
+    uint32_t MaskOf(const Rigidbody& body) const;
+    void MarkHasIgnores(Collider& collider);
+
+    // Step
+    void BeforeStep();
+    void WritePoses();
+    void Deliver(const std::vector<ContactEvent>& events);
+
+    // Bullet's objects carry their owner: a static collider or trigger, or a body (child index picks the collider).
+    static constexpr int kColliderObject = 1;
+    static constexpr int kBodyObject = 2;
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+    class LayerFilter;
+    static std::unique_ptr<btOverlapFilterCallback> MakeFilter();
+    static bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b);
+    bool Collides(const Collider& a, const Collider& b) const;
+
+    std::unique_ptr<BulletWorld> bullet_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::vector<ContactEvent> events_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::array<uint32_t, 32> masks_;
+    std::vector<Handle<Collider>> attachQueue_;
+    std::vector<Handle<Rigidbody>> refileQueue_;
+    std::vector<TransformWatch*> watchQueue_;
+    std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>> watches_;  // looked up, never iterated
+    std::vector<Rigidbody*> moving_;  // free and moving kinematic bodies in Bullet, parents first once sorted
+    bool movingUnsorted_ = false;
+    bool refileEverything_ = false;
+    const Transform* writing_ = nullptr;  // the transform whose pose the world is writing back
+    uint32_t nextSerial_ = 1;
+    float fixedStep_;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class btRigidBody;
+class btCollisionShape;
+class btCompoundShape;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+struct TransformWatch;
+
+/// A rigid body: the colliders on its object and below (down to the next body) move with it. Free bodies are
+/// simulated and their poses written to the transform after each step; kinematic bodies move only when told. A
+/// kinematic body that nothing moves costs what a static collider costs. The body's frame is its object's world
+/// position and rotation; the centre of mass sits at its origin.
+class Rigidbody final : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    // Settings
+    float mass() const { return mass_; }
+    void SetMass(float mass);
+    bool isKinematic() const { return isKinematic_; }
+    /// Switches between kinematic and free at once (in both directions).
+    void SetIsKinematic(bool isKinematic);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool useGravity);
+    /// Per step the velocity is divided by (1 + drag × step).
+    float drag() const { return drag_; }
+    void SetDrag(float drag);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float angularDrag);
+    uint8_t constraints() const { return constraints_; }
+    /// RigidbodyConstraints flags.
+    void SetConstraints(uint8_t constraints);
+    /// Whether drawing interpolates between the last two steps' poses.
+    bool interpolate() const { return interpolate_; }
+    void SetInterpolate(bool interpolate) { interpolate_ = interpolate; }
+
+    // Motion (world units per second, radians per second). Writes on a kinematic body are ignored.
+    Vector3 velocity() const;
+    void SetVelocity(const Vector3& velocity);
+    Vector3 angularVelocity() const;
+    void SetAngularVelocity(const Vector3& angularVelocity);
+    void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
+    /// The body's placement (its object's world position and rotation).
+    Vector3 position() const;
+    Quaternion rotation() const;
+    /// Moves the body there during the next step. A kinematic body travels with the implied velocity, so it pushes
+    /// what it meets; a free body is placed there.
+    void MovePosition(const Vector3& position);
+    void MoveRotation(const Quaternion& rotation);
+
+    // Sleeping
+    bool IsSleeping() const;
+    void Sleep();
+    void WakeUp();
+
+    // Drawing
+    /// The pose between the previous and the last step's, alpha in [0, 1] (scene time's fixedStepFraction).
+    Pose InterpolatedPose(float alpha) const;
+    /// The matrix to draw t with, where t is this body's object or below it: its world matrix carried from the
+    /// body's last step pose to the interpolated one. False (out untouched) when the body is not interpolating
+    /// this frame: draw t's own world matrix.
+    bool DrawnMatrix(const Transform& t, Matrix4& out) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider;
+    friend class ContactTracker;
+    friend struct TransformWatch;
+
+    /// How Bullet holds the body: standing kinematic bodies are filed as static until something moves them.
+    enum class Kind : uint8_t { Free, Standing, Moving };
+
+    Kind WantedKind() const;
+    bool IsFree() const { return !isKinematic_; }
+    btRigidBody& bullet();
+    const btRigidBody& bullet() const;
+    /// Rebuilds shape, mass and flags for the wanted kind; the body is out of the world meanwhile.
+    void Configure(float fixedStep);
+    void ApplyDamping(float fixedStep);
+    void ApplyFactors();
+    void ApplyGravityFlag();
+    /// Places the body at pose at once, without implied velocity, and restarts interpolation there.
+    void Teleport(const Pose& pose);
+    void Wake();
+
+    float mass_ = 1.0f;
+    bool isKinematic_ = false;
+    bool useGravity_ = true;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    uint8_t constraints_ = kFreezeNone;
+    bool interpolate_ = true;
+
+    PhysicsWorld* world_ = nullptr;
+    TransformWatch* watch_ = nullptr;
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<btCollisionShape> empty_;
+    std::vector<Collider*> solids_;    // compound children, in child order
+    std::vector<Collider*> triggers_;  // triggers riding on this body (own Bullet objects)
+    Kind kind_ = Kind::Standing;       // as filed in Bullet
+    bool promoted_ = false;            // a kinematic body that was moved: filed as moving from then on
+    bool registered_ = false;
+    bool inWorld_ = false;
+    bool refileQueued_ = false;
+    bool hasMoveTarget_ = false;
+    bool activeBeforeStep_ = false;
+    bool interpolating_ = false;
+    Pose moveTarget_;
+    Pose previous_;
+    Pose current_;
+    uint32_t syncedChangeCount_ = 0;
+    Vector3 velocityBeforeStep_{0.0f};
+    uint32_t depth_ = 0;  // hierarchy depth: parents write their poses before children
+    uint32_t serial_ = 0;
+};
+
+}  // namespace engine

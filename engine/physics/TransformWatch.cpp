@@ -1,0 +1,19 @@
+#include "engine/physics/TransformWatch.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+TransformWatch::TransformWatch(PhysicsWorld& w, Transform& t) : world(w), transform(t), parent(t.parent()) {
+    transform.SetListener(this);
+}
+
+TransformWatch::~TransformWatch() { transform.SetListener(nullptr); }
+
+void TransformWatch::OnTransformChanged(Transform& changed) {
+    // The world's own write-back of a body's pose is no news.
+    if (queued || &changed == world.writing_) return;
+    world.QueueWatch(*this);
+}
+
+}  // namespace engine
