@@ -28,7 +28,8 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// Tolerances of the engine's own vector and rotation equality.
+// The equality tolerances of the vectors and rotations whose texts these are: 1e-5 between points,
+// a dot product above 0.999999 between rotations.
 constexpr float kSquaredDistanceTolerance = 9.99999944e-11f;
 constexpr float kRotationDotThreshold = 0.999999f;
 
@@ -51,7 +52,8 @@ size_t RequireSupported(const std::type_info& type) {
     return *index;
 }
 
-std::string Component(float value) { return toolkit::FormatFixed(value, 7, 7); }
+/// One vector component: 7 significant digits, then exactly 7 decimals.
+std::string ComponentText(float value) { return toolkit::FormatFixed(value, 7, 7); }
 
 template <size_t N>
 std::array<float, N> ReadParts(std::string_view text, size_t dropFront, std::string_view typeName) {
@@ -194,19 +196,21 @@ bool SerializationUtils::CompareValueWithSerializedValue(const std::type_info& t
 }
 
 std::string SerializationUtils::FromVector2ToString(const Vector2& v) {
-    return "(" + Component(v.x) + ", " + Component(v.y) + ")";
+    return "(" + ComponentText(v.x) + ", " + ComponentText(v.y) + ")";
 }
 
 std::string SerializationUtils::FromVector3ToString(const Vector3& v) {
-    return "(" + Component(v.x) + ", " + Component(v.y) + ", " + Component(v.z) + ")";
+    return "(" + ComponentText(v.x) + ", " + ComponentText(v.y) + ", " + ComponentText(v.z) + ")";
 }
 
 std::string SerializationUtils::FromVector4ToString(const Vector4& v) {
-    return "(" + Component(v.x) + ", " + Component(v.y) + ", " + Component(v.z) + ", " + Component(v.w) + ")";
+    return "(" + ComponentText(v.x) + ", " + ComponentText(v.y) + ", " + ComponentText(v.z) + ", " +
+           ComponentText(v.w) + ")";
 }
 
 std::string SerializationUtils::FromQuaternionToString(const Quaternion& q) {
-    return "(" + Component(q.x) + ", " + Component(q.y) + ", " + Component(q.z) + ", " + Component(q.w) + ")";
+    return "(" + ComponentText(q.x) + ", " + ComponentText(q.y) + ", " + ComponentText(q.z) + ", " +
+           ComponentText(q.w) + ")";
 }
 
 std::string SerializationUtils::FromColorToString(const Color& c) {
