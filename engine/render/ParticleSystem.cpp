@@ -139,7 +139,8 @@ void ParticleSystem::Simulate(float deltaTime) {
             emitting_ = false;
         }
     }
-    const int due = static_cast<int>(emitDebt_);
+    // The small allowance keeps steps that add up to whole particles from losing one to rounding.
+    const int due = static_cast<int>(emitDebt_ + 1e-4f);
     emitDebt_ -= static_cast<float>(due);
     Emit(due);
 }

@@ -35,7 +35,9 @@ Mesh Revolve(const std::vector<ProfilePoint>& profile, int segments) {
         if (!profile[i].joinsPrevious) continue;
         for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
             const uint32_t a = (i - 1) * ring + j, b = a + 1, d = i * ring + j, c = d + 1;
-            indices.insert(indices.end(), {a, d, c, a, c, b});
+            // At a pole one ring is a point: only one of the quad's two triangles has area.
+            if (profile[i].radius > 1e-6f) indices.insert(indices.end(), {a, d, c});
+            if (profile[i - 1].radius > 1e-6f) indices.insert(indices.end(), {a, c, b});
         }
     }
     return Mesh(std::move(vertices), std::move(indices));
