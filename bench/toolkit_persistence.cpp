@@ -25,7 +25,8 @@ public:
 
 struct BenchScene {
     BenchScene() {
-        folder = std::filesystem::temp_directory_path() / ("wallop-toolkit-bench-" + std::to_string(getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("wallop-toolkit-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         store = engine::KeyValueStore::Open(folder);
         engine::KeyValueStore::SetCurrent(store.get());

@@ -12,7 +12,8 @@ void BM_TimerUpdaterFrame(benchmark::State& state) {
     scene.CreateObject("Timers").AddComponent<TessikGames::TimerUpdater>();
     int calls = 0;
     // The updater keeps the started timers alive.
-    for (int i = 0; i < state.range(0); ++i) TessikGames::TessikTimer::Create(1e9f, 0.0f)->OnUpdate([&] { ++calls; });
+    for (int i = 0; i < state.range(0); ++i)
+        TessikGames::TessikTimer::Create(1e9f, 0.0f)->OnUpdate([&] { ++calls; });
     for (auto _ : state) scene.Tick(1.0f / 60.0f);
     benchmark::DoNotOptimize(calls);
 }

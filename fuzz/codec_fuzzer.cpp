@@ -29,7 +29,8 @@ const std::type_info& AlternativeType(size_t index) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     // Alternatives 1..19: the monostate at 0 is not a type a member can have.
-    const std::type_info& type = AlternativeType<0>(1 + data[0] % (std::variant_size_v<SerializableValue> - 1));
+    const std::type_info& type =
+        AlternativeType<0>(1 + data[0] % (std::variant_size_v<SerializableValue> - 1));
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     SerializableValue value;
     try {

@@ -16,9 +16,10 @@
 namespace {
 
 const std::type_info* const kMemberTypes[] = {
-    &typeid(std::string), &typeid(bool),    &typeid(int32_t),         &typeid(float),
-    &typeid(double),      &typeid(Decimal), &typeid(engine::Vector3), &typeid(engine::Color),
-    &typeid(engine::Quaternion), &typeid(char16_t), &typeid(uint8_t), &typeid(int64_t),
+    &typeid(std::string),     &typeid(bool),          &typeid(int32_t),
+    &typeid(float),           &typeid(double),        &typeid(Decimal),
+    &typeid(engine::Vector3), &typeid(engine::Color), &typeid(engine::Quaternion),
+    &typeid(char16_t),        &typeid(uint8_t),       &typeid(int64_t),
 };
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 
 /// Negative, NaN and infinite values are outside the range these texts are made for; they print
 /// plainly rather than as garbage ("-5", "NaN").
-bool IsOutsideRange(double value) { return !std::isfinite(value) || value < 0; }
+bool IsOutsideRange(double value) {
+    return !std::isfinite(value) || value < 0;
+}
 
 std::string Plain(double value) {
     if (!std::isfinite(value)) return toolkit::FormatGeneral(value, 3);
@@ -24,9 +26,13 @@ std::string Plain(double value) {
 
 }  // namespace
 
-std::string LongInt::MinifyDouble(double value) { return MinifyWithDigitsCount(value, 3); }
+std::string LongInt::MinifyDouble(double value) {
+    return MinifyWithDigitsCount(value, 3);
+}
 
-std::string LongInt::MinifyDoubleDollar(double value) { return "$" + MinifyDouble(value); }
+std::string LongInt::MinifyDoubleDollar(double value) {
+    return "$" + MinifyDouble(value);
+}
 
 std::string LongInt::Minify6DigitsDouble(double value) {
     if (IsOutsideRange(value)) return Plain(value);
@@ -47,7 +53,8 @@ std::string LongInt::MinifyWithDigitsCount(double value, int digitsCount) {
     const int rest = length % digitsCount;
     const size_t lead = static_cast<size_t>(length - GetPower(digitsCount, length));
     std::string text = digits.substr(0, lead);
-    if (length > digitsCount && rest != 0) text += "." + digits.substr(lead, static_cast<size_t>(digitsCount - rest));
+    if (length > digitsCount && rest != 0)
+        text += "." + digits.substr(lead, static_cast<size_t>(digitsCount - rest));
     return text += GetNumberName(length);
 }
 

@@ -12,7 +12,8 @@ int64_t LongMax::Max(std::span<const int64_t> numbers) {
 
 double LongMax::Max(std::span<const double> numbers) {
     double largest = std::numeric_limits<double>::lowest();
-    for (double n : numbers) largest = std::isnan(largest) || std::isnan(n) ? std::numeric_limits<double>::quiet_NaN()
-                                                                               : std::max(largest, n);
+    for (double n : numbers)
+        largest = std::isnan(largest) || std::isnan(n) ? std::numeric_limits<double>::quiet_NaN()
+                                                       : std::max(largest, n);
     return largest;
 }

@@ -34,9 +34,13 @@ double NumberUtils::Capture(double number) {
     return IsInfinity(number) ? std::numeric_limits<double>::max() : number;
 }
 
-bool NumberUtils::IsInfinity(double number) { return std::isinf(number); }
+bool NumberUtils::IsInfinity(double number) {
+    return std::isinf(number);
+}
 
-std::string NumberUtils::DToStr(double number) { return toolkit::FormatGeneral(number, 17); }
+std::string NumberUtils::DToStr(double number) {
+    return toolkit::FormatGeneral(number, 17);
+}
 
 double NumberUtils::StrToD(std::string_view numberStr) {
     return numberStr.empty() ? 0.0 : toolkit::ParseDouble(numberStr);

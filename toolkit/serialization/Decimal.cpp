@@ -13,7 +13,9 @@ Decimal::Decimal(int64_t units, int scale)
 
 Decimal Decimal::Parse(std::string_view original) {
     std::string_view text = toolkit::TrimWhiteSpace(original);
-    auto fail = [&] { return ValueFormatError(toolkit::QuoteForMessage(original) + " is not a valid decimal."); };
+    auto fail = [&] {
+        return ValueFormatError(toolkit::QuoteForMessage(original) + " is not a valid decimal.");
+    };
 
     Decimal d;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -22,7 +24,7 @@ Decimal Decimal::Parse(std::string_view original) {
     }
     bool anyDigit = false;
     bool afterPoint = false;
-    bool full = false;        // no more digits fit: the rest only decides the rounding
+    bool full = false;  // no more digits fit: the rest only decides the rounding
     bool roundUp = false;
     for (char c : text) {
         if (c == '.' && !afterPoint) {
@@ -38,7 +40,8 @@ Decimal Decimal::Parse(std::string_view original) {
             d.units_ = d.units_ * 10 + digit;
             if (afterPoint) ++d.scale_;
         } else if (!afterPoint) {
-            throw ValueOverflowError(toolkit::QuoteForMessage(original) + " is too large or too small for a decimal.");
+            throw ValueOverflowError(toolkit::QuoteForMessage(original) +
+                                     " is too large or too small for a decimal.");
         } else {
             full = true;
             roundUp = digit >= 5;
@@ -51,7 +54,8 @@ Decimal Decimal::Parse(std::string_view original) {
         } else {
             // All 96 bits set: give up the last place to make room for the carry.
             if (d.scale_ == 0)
-                throw ValueOverflowError(toolkit::QuoteForMessage(original) + " is too large or too small for a decimal.");
+                throw ValueOverflowError(toolkit::QuoteForMessage(original) +
+                                         " is too large or too small for a decimal.");
             d.units_ = (d.units_ + 1 + 5) / 10;
             --d.scale_;
         }
@@ -61,7 +65,8 @@ Decimal Decimal::Parse(std::string_view original) {
 
 std::string Decimal::ToString() const {
     std::string digits;
-    for (Units u = units_; u != 0; u /= 10) digits.insert(digits.begin(), static_cast<char>('0' + int(u % 10)));
+    for (Units u = units_; u != 0; u /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + int(u % 10)));
     const size_t width = static_cast<size_t>(scale_) + 1;
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     if (scale_ > 0) digits.insert(digits.size() - static_cast<size_t>(scale_), ".");

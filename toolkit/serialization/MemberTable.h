@@ -30,7 +30,9 @@ public:
     const MemberInfo* Find(std::string_view name) const;
 
     void Add(MemberInfo member) { members_.push_back(std::move(member)); }
-    void Append(const MemberTable& other) { members_.insert(members_.end(), other.members_.begin(), other.members_.end()); }
+    void Append(const MemberTable& other) {
+        members_.insert(members_.end(), other.members_.begin(), other.members_.end());
+    }
 
 private:
     std::vector<MemberInfo> members_;
@@ -94,7 +96,8 @@ public:
         static_assert(std::is_invocable_v<Set, T&, const U&>, "the setter must take the getter's type");
         table_.Add({std::move(name), MemberKind::Property, &typeid(U),
                     [getter](const engine::Component& c) {
-                        return SerializableValue(std::in_place_type<U>, std::invoke(getter, static_cast<const T&>(c)));
+                        return SerializableValue(std::in_place_type<U>,
+                                                 std::invoke(getter, static_cast<const T&>(c)));
                     },
                     [setter](engine::Component& c, const SerializableValue& v) {
                         std::invoke(setter, static_cast<T&>(c), toolkit::FromSerializableValue<U>(v));

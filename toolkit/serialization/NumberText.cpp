@@ -16,7 +16,8 @@ struct SignificantDigits {
 
 SignificantDigits RoundToSignificant(double value, int count) {
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, count - 1);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, count - 1);
     std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
     SignificantDigits out;
     if (text.front() == '-') {
@@ -118,9 +119,13 @@ std::string ExactWholeDigits(double value) {
     return std::string(buffer, written.ptr);
 }
 
-float ParseFloat(std::string_view text) { return ParseFloating<float>(text, "32-bit float"); }
+float ParseFloat(std::string_view text) {
+    return ParseFloating<float>(text, "32-bit float");
+}
 
-double ParseDouble(std::string_view text) { return ParseFloating<double>(text, "64-bit float"); }
+double ParseDouble(std::string_view text) {
+    return ParseFloating<double>(text, "64-bit float");
+}
 
 bool ParseBoolean(std::string_view original) {
     const std::string_view text = TrimWhiteSpace(original);
@@ -142,10 +147,12 @@ WholeNumberText ReadWholeNumber(std::string_view original, std::string_view type
         number.negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) throw ValueFormatError(QuoteForMessage(original) + " is not a valid " + std::string(typeName) + ".");
+    if (text.empty())
+        throw ValueFormatError(QuoteForMessage(original) + " is not a valid " + std::string(typeName) + ".");
     for (char c : text) {
         if (c < '0' || c > '9')
-            throw ValueFormatError(QuoteForMessage(original) + " is not a valid " + std::string(typeName) + ".");
+            throw ValueFormatError(QuoteForMessage(original) + " is not a valid " + std::string(typeName) +
+                                   ".");
         const uint64_t digit = static_cast<uint64_t>(c - '0');
         if (number.magnitude > (UINT64_MAX - digit) / 10) ThrowOverflow(original, typeName);
         number.magnitude = number.magnitude * 10 + digit;
@@ -154,7 +161,8 @@ WholeNumberText ReadWholeNumber(std::string_view original, std::string_view type
 }
 
 void ThrowOverflow(std::string_view text, std::string_view typeName) {
-    throw ValueOverflowError(QuoteForMessage(text) + " is too large or too small for a " + std::string(typeName) + ".");
+    throw ValueOverflowError(QuoteForMessage(text) + " is too large or too small for a " +
+                             std::string(typeName) + ".");
 }
 
 std::string_view TrimWhiteSpace(std::string_view text) {

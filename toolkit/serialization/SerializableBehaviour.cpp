@@ -18,7 +18,8 @@ bool Contains(const std::vector<std::pair<std::string, SerializableValue>>& stat
 }
 
 bool HasSeparator(std::string_view text) {
-    constexpr char separators[] = {SerializableBehaviour::KeySeparator, SerializableBehaviour::EndingSeparator, '\0'};
+    constexpr char separators[] = {SerializableBehaviour::KeySeparator,
+                                   SerializableBehaviour::EndingSeparator, '\0'};
     return text.find_first_of(separators) != std::string_view::npos;
 }
 
@@ -49,7 +50,9 @@ const MemberTable& SerializableBehaviour::BuiltInMembers() {
     return table;
 }
 
-const MemberTable& SerializableBehaviour::Members() const { return BuiltInMembers(); }
+const MemberTable& SerializableBehaviour::Members() const {
+    return BuiltInMembers();
+}
 
 const SerializableBehaviour::SerializationSettings& SerializableBehaviour::Settings() const {
     if (!_settings) throw SerializationException(*this, "Serialization settings not found.");
@@ -70,7 +73,8 @@ bool SerializableBehaviour::HasSavedData() const {
 SerializableBehaviour::StateList SerializableBehaviour::GetStatesDictionaryByNames() const {
     StateList states;
     for (const std::string& name : Settings().StatesNames()) {
-        if (Contains(states, name)) throw SerializationException(*this, "Member '" + name + "' is listed twice.");
+        if (Contains(states, name))
+            throw SerializationException(*this, "Member '" + name + "' is listed twice.");
         states.emplace_back(name, FindMember(name).get(*this));
     }
     return states;
@@ -96,7 +100,8 @@ void SerializableBehaviour::Save(bool updateStorage) {
         const std::string text = SerializationUtils::FromObjectToString(value);
         // The format has no escaping: such an item would make the whole entry unreadable.
         if (HasSeparator(name) || HasSeparator(text))
-            throw SerializationException(*this, "Member '" + name + "' cannot be stored: its name or text holds '" +
+            throw SerializationException(*this, "Member '" + name +
+                                                    "' cannot be stored: its name or text holds '" +
                                                     KeySeparator + "' or '" + EndingSeparator + "'.");
         toolkit::AppendStoredItem(entry, name, text);
     }
@@ -104,8 +109,10 @@ void SerializableBehaviour::Save(bool updateStorage) {
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
     if (!store) throw SerializationException(*this, "No key-value store is open.");
     if (!store->SetString(Settings().StoreKey(), entry))
-        throw SerializationException(*this, "The store did not take the entry '" + Settings().StoreKey() + "'.");
-    // The entry is already durable; a failed flush only leaves the store's log longer, and it logs that itself.
+        throw SerializationException(*this,
+                                     "The store did not take the entry '" + Settings().StoreKey() + "'.");
+    // The entry is already durable; a failed flush only leaves the store's log longer, and it logs that
+    // itself.
     if (updateStorage) (void)store->Flush();
 
     _isSaved = true;
@@ -139,7 +146,8 @@ bool SerializableBehaviour::IsSynchronized() const {
     const StateList stored = ReadEntry(engine::KeyValueStore::Current()->GetString(Settings().StoreKey()));
     for (const auto& [name, value] : stored) {
         const MemberInfo& member = FindMember(name);
-        if (!SerializationUtils::CompareValueWithSerializedValue(*member.type, member.get(*this), value)) return false;
+        if (!SerializationUtils::CompareValueWithSerializedValue(*member.type, member.get(*this), value))
+            return false;
     }
     return true;
 }

@@ -11,9 +11,9 @@
 /// A value of a persistable member as the codec sees it: nothing (std::monostate), or one of the
 /// nineteen supported types in the order in which the codec tests them.
 using SerializableValue =
-    std::variant<std::monostate, std::string, bool, uint8_t, int8_t, char16_t, Decimal, double, float, int32_t,
-                 uint32_t, int64_t, uint64_t, int16_t, uint16_t, engine::Vector2, engine::Vector3, engine::Vector4,
-                 engine::Color, engine::Quaternion>;
+    std::variant<std::monostate, std::string, bool, uint8_t, int8_t, char16_t, Decimal, double, float,
+                 int32_t, uint32_t, int64_t, uint64_t, int16_t, uint16_t, engine::Vector2, engine::Vector3,
+                 engine::Vector4, engine::Color, engine::Quaternion>;
 
 namespace toolkit {
 

@@ -19,7 +19,8 @@ void SerializationCenter::Load() {
 void SerializationCenter::Save(bool updateStorage) {
     for (SerializableBehaviour* serializable : GetAllSerializableObjects()) serializable->Save(false);
     // Each entry is already durable; a failed flush only leaves the store's log longer, and it logs that.
-    if (engine::KeyValueStore* store = engine::KeyValueStore::Current(); updateStorage && store) (void)store->Flush();
+    if (engine::KeyValueStore* store = engine::KeyValueStore::Current(); updateStorage && store)
+        (void)store->Flush();
     _isSaved = true;
     if (_startCalled)
         SaveEvent.Raise();

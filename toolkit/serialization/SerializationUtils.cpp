@@ -40,7 +40,8 @@ std::array<const std::type_info*, sizeof...(I)> AlternativeTypes(std::index_sequ
 
 /// Position of a supported type among the variant's alternatives; none for any other type.
 std::optional<size_t> SupportedIndex(const std::type_info& type) {
-    static const auto types = AlternativeTypes(std::make_index_sequence<std::variant_size_v<SerializableValue>>());
+    static const auto types =
+        AlternativeTypes(std::make_index_sequence<std::variant_size_v<SerializableValue>>());
     for (size_t i = 1; i < types.size(); ++i)  // 0 is the monostate, "nothing"
         if (*types[i] == type) return i;
     return std::nullopt;
@@ -53,13 +54,16 @@ size_t RequireSupported(const std::type_info& type) {
 }
 
 /// One vector component: 7 significant digits, then exactly 7 decimals.
-std::string ComponentText(float value) { return toolkit::FormatFixed(value, 7, 7); }
+std::string ComponentText(float value) {
+    return toolkit::FormatFixed(value, 7, 7);
+}
 
 template <size_t N>
 std::array<float, N> ReadParts(std::string_view text, size_t dropFront, std::string_view typeName) {
     std::optional<std::string_view> rest = toolkit::DropCharacters(text, dropFront, 1);
     if (!rest)
-        throw ValueFormatError(toolkit::QuoteForMessage(text) + " is too short for a " + std::string(typeName) + ".");
+        throw ValueFormatError(toolkit::QuoteForMessage(text) + " is too short for a " +
+                               std::string(typeName) + ".");
     std::array<float, N> parts{};
     for (float& part : parts) {
         if (!rest)
@@ -90,9 +94,12 @@ bool SameScalar(const SerializableValue& a, const SerializableValue& b) {
         [&](const auto& x) {
             using T = std::decay_t<decltype(x)>;
             const T& y = std::get<T>(b);
-            if constexpr (std::is_floating_point_v<T>) return SameFloat(x, y);
-            else if constexpr (std::is_same_v<T, std::monostate>) return true;
-            else return x == y;
+            if constexpr (std::is_floating_point_v<T>)
+                return SameFloat(x, y);
+            else if constexpr (std::is_same_v<T, std::monostate>)
+                return true;
+            else
+                return x == y;
         },
         a);
 }
@@ -149,32 +156,34 @@ constexpr auto kReaders = MakeReaders(std::make_index_sequence<std::variant_size
 }  // namespace
 
 std::string SerializationUtils::FromObjectToString(const SerializableValue& obj) {
-    return std::visit(
-        Overloaded{
-            [](std::monostate) { return std::string(NullValue); },
-            [](const std::string& text) { return text; },
-            [](bool flag) { return std::string(flag ? "True" : "False"); },
-            [](char16_t unit) { return toolkit::EncodeCodeUnit(unit); },
-            [](const Decimal& number) { return number.ToString(); },
-            [](double number) { return toolkit::FormatGeneral(number, 15); },
-            [](float number) { return toolkit::FormatGeneral(number, 7); },
-            [](const Vector2& v) { return FromVector2ToString(v); },
-            [](const Vector3& v) { return FromVector3ToString(v); },
-            [](const Vector4& v) { return FromVector4ToString(v); },
-            [](const Color& c) { return FromColorToString(c); },
-            [](const Quaternion& q) { return FromQuaternionToString(q); },
-            [](std::integral auto number) { return std::to_string(number); },
-        },
-        obj);
+    return std::visit(Overloaded{
+                          [](std::monostate) { return std::string(NullValue); },
+                          [](const std::string& text) { return text; },
+                          [](bool flag) { return std::string(flag ? "True" : "False"); },
+                          [](char16_t unit) { return toolkit::EncodeCodeUnit(unit); },
+                          [](const Decimal& number) { return number.ToString(); },
+                          [](double number) { return toolkit::FormatGeneral(number, 15); },
+                          [](float number) { return toolkit::FormatGeneral(number, 7); },
+                          [](const Vector2& v) { return FromVector2ToString(v); },
+                          [](const Vector3& v) { return FromVector3ToString(v); },
+                          [](const Vector4& v) { return FromVector4ToString(v); },
+                          [](const Color& c) { return FromColorToString(c); },
+                          [](const Quaternion& q) { return FromQuaternionToString(q); },
+                          [](std::integral auto number) { return std::to_string(number); },
+                      },
+                      obj);
 }
 
 SerializableValue SerializationUtils::FromStringToObject(const std::type_info& type, std::string_view value) {
     return kReaders[RequireSupported(type)](value);
 }
 
-bool SerializationUtils::IsTypeSupported(const std::type_info& type) { return SupportedIndex(type).has_value(); }
+bool SerializationUtils::IsTypeSupported(const std::type_info& type) {
+    return SupportedIndex(type).has_value();
+}
 
-bool SerializationUtils::CompareValueWithSerializedValue(const std::type_info& type, const SerializableValue& value,
+bool SerializationUtils::CompareValueWithSerializedValue(const std::type_info& type,
+                                                         const SerializableValue& value,
                                                          const SerializableValue& serializedValue) {
     RequireSupported(type);
     if (type == typeid(Vector2))

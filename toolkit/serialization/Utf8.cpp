@@ -3,7 +3,9 @@
 namespace toolkit {
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 /// Longest UTF-8 sequence: a lead byte and three continuation bytes.
 constexpr size_t kMaxSequence = 4;
@@ -53,7 +55,8 @@ std::optional<std::string_view> DropCharacters(std::string_view text, size_t fro
     for (size_t n = 0; n < back; ++n) {
         if (end <= begin) return std::nullopt;
         const size_t last = end--;
-        while (end > begin && last - end < kMaxSequence && IsContinuation(static_cast<unsigned char>(text[end])))
+        while (end > begin && last - end < kMaxSequence &&
+               IsContinuation(static_cast<unsigned char>(text[end])))
             --end;
     }
     return text.substr(begin, end - begin);

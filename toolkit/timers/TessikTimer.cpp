@@ -14,8 +14,8 @@ void Call(const TessikTimer::Callback& callback) {
 
 }  // namespace
 
-std::shared_ptr<TessikTimer> TessikTimer::Make(float interval, float delay, int repeatCount, float updateEventInterval,
-                                               bool isTimeScaleIndependent) {
+std::shared_ptr<TessikTimer> TessikTimer::Make(float interval, float delay, int repeatCount,
+                                               float updateEventInterval, bool isTimeScaleIndependent) {
     return std::make_shared<TessikTimer>(Passkey{}, interval, delay, repeatCount, updateEventInterval,
                                          isTimeScaleIndependent);
 }
@@ -27,9 +27,12 @@ std::shared_ptr<TessikTimer> TessikTimer::Create(float interval, float delay, in
     return timer;
 }
 
-std::shared_ptr<TessikTimer> TessikTimer::Create(float interval) { return Make(interval, 0.0f); }
+std::shared_ptr<TessikTimer> TessikTimer::Create(float interval) {
+    return Make(interval, 0.0f);
+}
 
-std::shared_ptr<TessikTimer> TessikTimer::DelayedCallback(float delay, Callback callback, bool isTimeScaleIndependent) {
+std::shared_ptr<TessikTimer> TessikTimer::DelayedCallback(float delay, Callback callback,
+                                                          bool isTimeScaleIndependent) {
     auto timer = Make(0.0f, delay, 0, 0.0f, isTimeScaleIndependent);
     timer->OnComplete(std::move(callback)).Start();
     return timer;
@@ -168,9 +171,13 @@ engine::Routine TessikTimer::WaitForComplete() {
     } while (!done);
 }
 
-float TessikTimer::ElapsedTimeWithDelay() const { return std::max(0.0f, _elapsedTimeWithDelay); }
+float TessikTimer::ElapsedTimeWithDelay() const {
+    return std::max(0.0f, _elapsedTimeWithDelay);
+}
 
-float TessikTimer::ElapsedTime() const { return std::max(0.0f, _elapsedTimeWithDelay - _delay); }
+float TessikTimer::ElapsedTime() const {
+    return std::max(0.0f, _elapsedTimeWithDelay - _delay);
+}
 
 float TessikTimer::NormalizedElapsedTime() const {
     const float elapsed = ElapsedTime();

@@ -25,10 +25,11 @@ public:
 
     /// A timer that is not started; repeatCount -1 repeats forever. Seconds throughout.
     static std::shared_ptr<TessikTimer> Make(float interval, float delay, int repeatCount = 0,
-                                             float updateEventInterval = 0.0f, bool isTimeScaleIndependent = false);
+                                             float updateEventInterval = 0.0f,
+                                             bool isTimeScaleIndependent = false);
     /// A game-time timer, started at once when autoStart.
-    static std::shared_ptr<TessikTimer> Create(float interval, float delay, int repeatCount = 0, bool autoStart = true,
-                                               float updateEventInterval = 0.0f);
+    static std::shared_ptr<TessikTimer> Create(float interval, float delay, int repeatCount = 0,
+                                               bool autoStart = true, float updateEventInterval = 0.0f);
     /// A game-time timer with no delay, no repeats and update callbacks every tick; not started.
     static std::shared_ptr<TessikTimer> Create(float interval);
     /// A started one-shot: `callback` runs in the first tick that begins past `delay`.
@@ -65,7 +66,8 @@ public:
     /// One tick; the updater calls it once per frame.
     void Update(float deltaTime);
 
-    /// For `co_await`: finishes on the first frame after one that found the delay passed (at least one frame).
+    /// For `co_await`: finishes on the first frame after one that found the delay passed (at least one
+    /// frame).
     engine::Routine WaitForDelayComplete();
     /// The same for completion; on a timer that repeats forever it finishes after one frame.
     engine::Routine WaitForComplete();

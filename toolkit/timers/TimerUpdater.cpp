@@ -19,7 +19,9 @@ void TimerUpdater::RegisterTimer(std::shared_ptr<TessikTimer> timer) {
     _timers.push_back({std::move(timer), _nextOrder++});
 }
 
-void TimerUpdater::UnregisterTimer(const TessikTimer& timer) { _removeTimerRequests.push_back({&timer, _nextOrder++}); }
+void TimerUpdater::UnregisterTimer(const TessikTimer& timer) {
+    _removeTimerRequests.push_back({&timer, _nextOrder++});
+}
 
 void TimerUpdater::Update() {
     // A request only takes a registration older than itself: a timer restarted after it completed

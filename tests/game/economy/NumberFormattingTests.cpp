@@ -93,8 +93,14 @@ TEST(NumberUtils, TextsAreCultureIndependent) {
     EXPECT_THROW(NumberUtils::StrToD("2,5"), ValueFormatError);
 
     const std::vector<Case> minified = {
-        {0, "0"}, {999, "999"}, {1234, "1,234"}, {999999, "999,999"}, {999999.5, "1,000,000"},
-        {1000000, "1.00M"}, {-1234.5, "-1,235"}, {-0.4, "0"},
+        {0, "0"},
+        {999, "999"},
+        {1234, "1,234"},
+        {999999, "999,999"},
+        {999999.5, "1,000,000"},
+        {1000000, "1.00M"},
+        {-1234.5, "-1,235"},
+        {-0.4, "0"},
     };
     for (const Case& c : minified) {
         SCOPED_TRACE(c.text);

@@ -40,7 +40,8 @@ TEST(Decimal, ComparesByValue) {
 TEST(Decimal, RejectsWhatItCannotHold) {
     EXPECT_THROW(Decimal::Parse("79228162514264337593543950336"), ValueOverflowError);
     EXPECT_THROW(Decimal::Parse("79228162514264337593543950335.9"), ValueOverflowError);
-    for (const char* text : {"", "-", "1e3", "1.2.3", "1 2", "0x1"}) EXPECT_THROW(Decimal::Parse(text), ValueFormatError) << text;
+    for (const char* text : {"", "-", "1e3", "1.2.3", "1 2", "0x1"})
+        EXPECT_THROW(Decimal::Parse(text), ValueFormatError) << text;
 }
 
 }  // namespace

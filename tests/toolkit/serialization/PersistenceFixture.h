@@ -50,7 +50,9 @@ public:
     int32_t _totalCoins = 0;
     int32_t _totalCoinsBuckup = -1;
 
-    static void DescribeMembers(MemberList<Wallet>& members) { members.Field("_totalCoins", &Wallet::_totalCoins); }
+    static void DescribeMembers(MemberList<Wallet>& members) {
+        members.Field("_totalCoins", &Wallet::_totalCoins);
+    }
     void Awake() override { _totalCoinsBuckup = _totalCoins; }
 };
 
@@ -68,7 +70,8 @@ protected:
 
     /// Builds an object holding a T whose settings (and fields) are set before its creation step.
     template <class T>
-    T& Spawn(const std::string& name, std::optional<Settings> settings, std::function<void(T&)> configure = {}) {
+    T& Spawn(const std::string& name, std::optional<Settings> settings,
+             std::function<void(T&)> configure = {}) {
         T* made = nullptr;
         h.scene().Instantiate([&](engine::Scene& scene) -> engine::GameObject& {
             engine::GameObject& object = scene.CreateObject(name);

@@ -22,7 +22,8 @@ TEST_F(PersistenceTest, SaveWritesTheEntryByteForByte) {
         {{"b", "a"}, "b!250;a!0;"},
         {{"b", "Position"}, "b!250;Position!(1.0000000, 0.5000000, -2.0000000);"},
         {{"_label", "_ratio"}, "_label!;_ratio!0.1;"},
-        {{"Offset", "LocalScale"}, "Offset!(0.0000000, 0.0000000);LocalScale!(1.0000000, 1.0000000, 1.0000000);"},
+        {{"Offset", "LocalScale"},
+         "Offset!(0.0000000, 0.0000000);LocalScale!(1.0000000, 1.0000000, 1.0000000);"},
         {{}, ""},
     };
     for (const Case& c : cases) {
@@ -44,11 +45,11 @@ TEST_F(PersistenceTest, LoadAssignsTheStoredMembers) {
         int32_t b;
     };
     const std::vector<Case> cases = {
-        {"a!1;;b!2;", 1, 2},         // empty pieces are dropped
-        {"old!5;b!7;", -1, 7},       // a member that no longer exists is skipped
-        {"old!5;old!6;b!7;", -1, 7}, // even twice
-        {"a!1!junk;", 1, -1},        // parts after a second '!' are ignored
-        {"b!3", -1, 3},              // no final ';'
+        {"a!1;;b!2;", 1, 2},          // empty pieces are dropped
+        {"old!5;b!7;", -1, 7},        // a member that no longer exists is skipped
+        {"old!5;old!6;b!7;", -1, 7},  // even twice
+        {"a!1!junk;", 1, -1},         // parts after a second '!' are ignored
+        {"b!3", -1, 3},               // no final ';'
         {"", -1, -1},
     };
     for (const Case& c : cases) {
@@ -64,7 +65,8 @@ TEST_F(PersistenceTest, LoadAssignsTheStoredMembers) {
 }
 
 TEST_F(PersistenceTest, MembersOfEveryKindRoundTrip) {
-    const Settings settings{"crate", {"_label", "_ratio", "_shared", "Offset", "Position", "LocalRotation", "LocalScale"}};
+    const Settings settings{
+        "crate", {"_label", "_ratio", "_shared", "Offset", "Position", "LocalRotation", "LocalScale"}};
     Crate& saved = Spawn<Crate>("Box", settings);
     saved._label = "red box";
     saved._ratio = 0.75f;
@@ -95,8 +97,8 @@ TEST_F(PersistenceTest, UnreadableEntryChangesNothingAndIsKeptAside) {
         bool duplicate;
     };
     const std::vector<Case> cases = {
-        {"a!1;b!x;", false, false},            // decoded before any assignment: a stays
-        {"a!1;b;", false, false},              // no value part
+        {"a!1;b!x;", false, false},  // decoded before any assignment: a stays
+        {"a!1;b;", false, false},    // no value part
         {"a!1;b!99999999999;", true, false},
         {"a!1;a!2;", false, true},
         {"a!\u25C4\u2022NULL\u2022\u25BA;", false, false},
@@ -139,14 +141,15 @@ TEST_F(PersistenceTest, FailedSaveStoresNothing) {
         const char* label;
     };
     const std::vector<Case> cases = {
-        {{"a", "a"}, ""},            // listed twice
-        {{"a", "missing"}, ""},      // no such member
-        {{"a", "_label"}, "x;y"},    // would split the entry
+        {{"a", "a"}, ""},          // listed twice
+        {{"a", "missing"}, ""},    // no such member
+        {{"a", "_label"}, "x;y"},  // would split the entry
         {{"a", "_label"}, "x!y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names.back() + c.label);
-        Crate& crate = Spawn<Crate>("Box", Settings{"crate", c.names}, [&](Crate& made) { made._label = c.label; });
+        Crate& crate =
+            Spawn<Crate>("Box", Settings{"crate", c.names}, [&](Crate& made) { made._label = c.label; });
         std::vector<std::string> events;
         Listen(crate, events);
         h.Step();

@@ -21,8 +21,10 @@ const std::type_info& TypeOf(const SerializableValue& value) {
     return std::visit(
         [](const auto& x) -> const std::type_info& {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return typeid(std::string);
-            else return typeid(T);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return typeid(std::string);
+            else
+                return typeid(T);
         },
         value);
 }
@@ -86,14 +88,33 @@ TEST(SerializationUtils, WritesEachTypeAndReadsItsOwnTextBack) {
 
 TEST(SerializationUtils, ExactTypesReadBackEqual) {
     const std::vector<SerializableValue> values = {
-        std::string("a b"), true, uint8_t{7}, int8_t{-7}, char16_t{0xD800}, Decimal(150, 2), 0.1, 1e300,
-        0.1f, 1e-40f, int32_t{-17}, uint32_t{17}, int64_t{-1}, uint64_t{1}, int16_t{-2}, uint16_t{2},
-        Vector2(0.1f, 2), Vector3(1, 0.5f, -2), Vector4(1, 2, 3, 4), Color(0.25f, 0.5f, 0.75f, 1), Quaternion(1, 0, 0, 0),
+        std::string("a b"),
+        true,
+        uint8_t{7},
+        int8_t{-7},
+        char16_t{0xD800},
+        Decimal(150, 2),
+        0.1,
+        1e300,
+        0.1f,
+        1e-40f,
+        int32_t{-17},
+        uint32_t{17},
+        int64_t{-1},
+        uint64_t{1},
+        int16_t{-2},
+        uint16_t{2},
+        Vector2(0.1f, 2),
+        Vector3(1, 0.5f, -2),
+        Vector4(1, 2, 3, 4),
+        Color(0.25f, 0.5f, 0.75f, 1),
+        Quaternion(1, 0, 0, 0),
     };
     for (const SerializableValue& value : values) {
         const std::string text = SU::FromObjectToString(value);
         SCOPED_TRACE(text);
-        EXPECT_TRUE(SU::CompareValueWithSerializedValue(TypeOf(value), value, SU::FromStringToObject(TypeOf(value), text)));
+        EXPECT_TRUE(SU::CompareValueWithSerializedValue(TypeOf(value), value,
+                                                        SU::FromStringToObject(TypeOf(value), text)));
     }
 }
 
