@@ -1,0 +1,23 @@
+#include <benchmark/benchmark.h>
+
+#include "physics_Wall.h"
+
+namespace {
+
+// One fixed step of the wall scene: a whole frame through our layer (sync, step, pose write-back, contact scan)
+// against Bullet stepping the same bodies. Fixed iterations keep both on the same 5 s of simulation.
+constexpr int kSteps = 250;
+
+void BM_PhysicsStepRawBullet(benchmark::State& state) {
+    physics_bench::RawWall wall;
+    for (auto _ : state) wall.world.stepSimulation(0.02f, 0, 0.02f);
+}
+BENCHMARK(BM_PhysicsStepRawBullet)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PhysicsStepEngine(benchmark::State& state) {
+    physics_bench::EngineWall wall;
+    for (auto _ : state) wall.scene.Tick(0.02f);
+}
+BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
