@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the game's executable as a player would.
+Outcome Wallop(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " + WALLOP_BINARY_DIR "/app/wallop " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "cannot start " + command};
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class WallopRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("wallop_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string DataDir() const { return "--data-dir " + folder.string(); }
+    std::filesystem::path folder;
+};
+
+TEST_F(WallopRun, HelpAndVersionExitCleanly) {
+    const Outcome help = Wallop("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* flag : {"--data-dir", "--seed", "--headless", "--frames", "--screenshot", "--window", "--fullscreen"})
+        EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
+    const Outcome version = Wallop("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.output.find("wallop 0."), std::string::npos) << version.output;
+}
+
+TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--bogus", "--bogus"},
+        {"--frames zero", "--frames"},
+        {"--frames -3", "--frames"},
+        {"--window 540by960", "WIDTHxHEIGHT"},
+        {"--window 0x960", "1 to 16384"},
+        {"--seed", "--seed"},
+        {"--headless --screenshot out.png", "excludes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome run = Wallop(c.arguments);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(WallopRun, HeadlessRunsItsFramesAndKeepsItsDataWhereTold) {
+    const Outcome run = Wallop("--headless --frames 20 --seed 3 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "store.sqlite3"));
+}
+
+TEST_F(WallopRun, AWindowedStartWithoutADisplayPointsToTheWaysOut) {
+    const Outcome run = Wallop(DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << "one line";
+}
+
+TEST_F(WallopRun, AScreenshotIsAPngOfTheWindowSize) {
+    const auto png = folder / "shot.png";
+    const Outcome run = Wallop("--screenshot " + png.string() + " --frames 3 --window 180x320 " + DataDir(),
+                           "env -u DISPLAY -u WAYLAND_DISPLAY");
+    if (run.output.find("cannot create an OpenGL") != std::string::npos) GTEST_SKIP() << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto picture = engine::Texture::Load(png);
+    ASSERT_TRUE(picture) << picture.error;
+    EXPECT_EQ(picture.value->width(), 180);
+    EXPECT_EQ(picture.value->height(), 320);
+}
+
+}  // namespace
