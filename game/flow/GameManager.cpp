@@ -29,17 +29,20 @@ int GameManager::CurrentIndex() const { return _levelManager->CurrentLevelIndex(
 void GameManager::OnGameStart() {
     _uiController->OnGameStart();
     _isGameStarted = true;
+    _phase = GamePhase::Play;
     _uiController->SetLevel(CurrentIndex() + 1);
     LevelStartEvent.Raise(CurrentIndex());
 }
 
 void GameManager::OnNextLevel() {
+    _phase = GamePhase::Menu;
     _levelManager->LoadNextLevel();
     _mainMenuPopup->Show();
     _uiController->TryShowTutorial(CurrentIndex());
 }
 
 void GameManager::OnReplay() {
+    _phase = GamePhase::Menu;
     LevelReplayEvent.Raise(CurrentIndex());
     _levelManager->LoadLevel(CurrentIndex());
     _mainMenuPopup->Show();
@@ -48,6 +51,7 @@ void GameManager::OnReplay() {
 
 void GameManager::OnRestart() {
     _isGameStarted = false;
+    _phase = GamePhase::Menu;
     LevelRestartEvent.Raise(CurrentIndex());
     _levelManager->LoadLevel(CurrentIndex());
     _levelManager->LevelRestart();
@@ -59,6 +63,7 @@ void GameManager::OnLevelProgress(float ratio) { _uiController->SetLevelProgress
 
 void GameManager::OnLevelUp(int /*nextLevelIndex*/) {
     _isGameStarted = false;
+    _phase = GamePhase::Won;
     StartRoutine(ShowLevelUpLater());
     LevelCompletedEvent.Raise(CurrentIndex());
 }
@@ -70,6 +75,7 @@ engine::Routine GameManager::ShowLevelUpLater() {
 
 void GameManager::OnGameOver() {
     _isGameStarted = false;
+    _phase = GamePhase::Lost;
     _uiController->ShowGameOver();
     LevelFailEvent.Raise(CurrentIndex());
 }

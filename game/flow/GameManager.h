@@ -4,6 +4,8 @@
 #include "engine/core/Routine.h"
 #include "game/flow/Singleton.h"
 
+enum class GamePhase { Menu, Play, Won, Lost };
+
 class MainMenuPopup;
 class UIController;
 class LevelManager;
@@ -20,6 +22,7 @@ public:
 
     void Start() override;
     bool IsGameStarted() const { return _isGameStarted; }
+    GamePhase Phase() const { return _phase; }
 
 protected:
     /// For fixtures that drive play without the level cycle.
@@ -45,4 +48,5 @@ private:
     UIController* _uiController = nullptr;
     LevelManager* _levelManager = nullptr;
     bool _isGameStarted = false;
+    GamePhase _phase = GamePhase::Menu;
 };

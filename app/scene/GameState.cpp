@@ -1,0 +1,41 @@
+#include "app/scene/GameState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Scene.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Layers.h"
+#include "game/flow/LevelManager.h"
+#include "game/walls/WallCube.h"
+#include "game/walls/WallCubeCreator.h"
+
+namespace {
+
+const char* PhaseName(GamePhase phase) {
+    switch (phase) {
+        case GamePhase::Menu: return "menu";
+        case GamePhase::Play: return "play";
+        case GamePhase::Won: return "won";
+        case GamePhase::Lost: return "lost";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::string DescribeGameState(const engine::Scene& scene) {
+    nlohmann::json state;
+    const auto* manager = scene.FindObjectOfType<GameManager>();
+    const auto* levels = scene.FindObjectOfType<LevelManager>();
+    const auto* wall = scene.FindObjectOfType<WallCubeCreator>();
+    state["level"] = levels ? levels->CurrentLevelIndex() : -1;
+    state["phase"] = manager ? PhaseName(manager->Phase()) : "none";
+    state["bricks"] = wall ? wall->GetTotalBrickCount() : 0;
+    int standing = 0;
+    for (const WallCube* brick : scene.FindObjectsOfType<WallCube>())
+        if (brick->gameObject().layer() == Layers::Default) ++standing;
+    state["standing"] = standing;
+    state["frames"] = scene.time().frameCount();
+    state["time"] = scene.time().time();
+    return state.dump();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/MathTypes.h"
+
+/// Every value of the game scene that a designer tunes, in one place. World units are metres; the
+/// play plane is z = 0 with y up; the camera looks along +z from the front.
+namespace tuning {
+
+// ---- Arena -------------------------------------------------------------------------------------
+/// Half the arena's width: the side walls stand just outside what a 9:16 screen shows.
+constexpr float kArenaHalfWidth = 5.6f;
+constexpr float kArenaHeight = 16.0f;
+/// The two characters' spots on the ground, player left and bot right.
+constexpr engine::Vector3 kPlayerSpot{-3.2f, 0.0f, 0.0f};
+constexpr engine::Vector3 kBotSpot{3.2f, 0.0f, 0.0f};
+
+// ---- Camera ------------------------------------------------------------------------------------
+/// Framed so the widest wall (32 bricks, 7.75 m), both characters and the basket fit a 9:16
+/// screen; a 3:4 screen shows more ground at the sides.
+constexpr float kCameraFieldOfView = 40.0f;
+constexpr engine::Vector3 kCameraPosition{0.0f, 6.6f, -25.0f};
+constexpr engine::Color kSkyColor{0.55f, 0.78f, 0.96f, 1.0f};
+
+// ---- Ground palette (one picked per start) -------------------------------------------------------
+constexpr engine::Color kGroundInitial{0.55f, 0.75f, 0.45f, 1.0f};
+constexpr engine::Color kGroundPalette[] = {
+    {0.55f, 0.78f, 0.45f, 1.0f},  // meadow
+    {0.93f, 0.80f, 0.55f, 1.0f},  // sand
+    {0.60f, 0.70f, 0.90f, 1.0f},  // lagoon
+    {0.90f, 0.62f, 0.66f, 1.0f},  // blossom
+};
+
+// ---- Wall --------------------------------------------------------------------------------------
+/// A brick is half a unit cell, and cells are half a metre at scale 1: with a scale of 0.5 a
+/// brick is 0.25 m, small enough for a 32-pixel picture to fit the screen.
+constexpr float kBrickScaleFactor = 0.5f;
+constexpr float kBrickObjectSize = 0.5f;
+constexpr float kBrickSpacing = kBrickScaleFactor * kBrickObjectSize;
+/// The drawn cube is a little smaller than its cell, so the joints read as mortar.
+constexpr float kBrickViewSize = 0.46f;
+constexpr float kBrickColliderRadius = 0.25f;
+/// A brick knocked loose by the player's ball, and by the bot's: translucent at the end of its fade.
+constexpr engine::Color kPlayerBrickColor{0.25f, 0.55f, 1.0f, 0.75f};
+constexpr engine::Color kBotBrickColor{1.0f, 0.38f, 0.32f, 0.75f};
+constexpr float kBrickMass = 0.2f;
+
+// ---- Basket ------------------------------------------------------------------------------------
+constexpr engine::Color kBasketColor{1.0f, 0.55f, 0.12f, 1.0f};
+
+// ---- Characters (stand-ins) ----------------------------------------------------------------------
+constexpr engine::Color kPlayerColor{0.25f, 0.55f, 1.0f, 1.0f};
+constexpr engine::Color kBotColor{1.0f, 0.38f, 0.32f, 1.0f};
+
+// ---- Screens -----------------------------------------------------------------------------------
+constexpr engine::Color kPanelColor{0.10f, 0.13f, 0.28f, 0.78f};
+constexpr engine::Color kAccentColor{1.0f, 0.70f, 0.15f, 1.0f};
+constexpr engine::Color kTextOutline{0.08f, 0.10f, 0.20f, 0.9f};
+/// Seconds of game time between a loss and the game-over panel.
+constexpr float kGameOverPopupDelay = 0.1f;
+
+}  // namespace tuning
