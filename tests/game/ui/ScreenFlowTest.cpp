@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/platform/Haptics.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
@@ -14,31 +12,14 @@
 #include "game/ui/UIController.h"
 #include "game/ui/VibrationManager.h"
 #include "support/SceneHarness.h"
+#include "support/TempStore.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Scene;
 
-/// A store in a fresh temporary folder, current for the test's lifetime.
-class TempStore {
-public:
-    TempStore() : folder_(std::filesystem::temp_directory_path() / ("wallop-ui-" + std::to_string(++counter_))) {
-        std::filesystem::remove_all(folder_);
-        store_ = engine::KeyValueStore::Open(folder_);
-        engine::KeyValueStore::SetCurrent(store_.get());
-    }
-    ~TempStore() {
-        store_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-    engine::KeyValueStore& operator*() { return *store_; }
-
-private:
-    static inline int counter_ = 0;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::KeyValueStore> store_;
-};
+using testing_support::TempStore;
 
 /// The screen controller with every panel, bar and toggle it drives.
 struct Screens {
