@@ -49,7 +49,6 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
     friend class ContactTracker;
-    friend struct TransformWatch;
 
     enum class Mode : uint8_t { Out, Pending, Own, Child };
 

@@ -339,7 +339,8 @@ void PhysicsWorld::RefileEverything() {
     // Bullet's own object order keeps the outcome repeatable.
     btDiscreteDynamicsWorld& world = bullet_->world();
     const btCollisionObjectArray& array = world.getCollisionObjectArray();
-    std::vector<btCollisionObject*> all(&array[0], &array[0] + array.size());
+    std::vector<btCollisionObject*> all;
+    for (int i = 0; i < array.size(); ++i) all.push_back(array[i]);
     for (btCollisionObject* object : all) world.removeCollisionObject(object);
     for (btCollisionObject* object : all) {
         if (object->getUserIndex() == kBodyObject) {
@@ -455,11 +456,6 @@ void PhysicsWorld::WritePoses() {
 // ---- contact callbacks ------------------------------------------------------------------------
 
 void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events) {
-    // What a contact saw: a free body's velocity from before the solver answered it, a kinematic one's as moved.
-    auto contactVelocity = [](const Rigidbody* body) {
-        if (!body) return Vector3(0.0f);
-        return body->isKinematic() ? body->velocity() : body->velocityBeforeStep_;
-    };
     auto notifyObject = [&](Handle<GameObject> target, const char* callback, const auto& call) {
         for (size_t i = 0;; ++i) {
             GameObject* object = target.Get();  // a callback may have destroyed it
@@ -468,52 +464,58 @@ void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events) {
             if (c.IsAlive() && c.isActiveAndEnabled()) scene_.RunGuarded(c, callback, [&] { call(c); });
         }
     };
-    // To the collider's object, then to its body's object when that is another.
-    auto notify = [&](Handle<Collider> side, const char* callback, const auto& call) {
-        Collider* c = side.Get();
+    // To the collider's object, then to its body's object when that is another. Both colliders are looked up
+    // again for every component: an earlier callback may have destroyed either.
+    auto notify = [&](const Handle<Collider>& self, const Handle<Collider>& other, const char* callback,
+                      const auto& call) {
+        const Collider* c = self.Get();
         if (!c || c->mode_ == Collider::Mode::Out) return;
-        Handle<GameObject> own(&c->gameObject());
-        Handle<GameObject> bodyObject(c->body_ && &c->body_->gameObject() != &c->gameObject() ? &c->body_->gameObject()
-                                                                                                : nullptr);
-        notifyObject(own, callback, call);
-        if (bodyObject.id() != Handle<GameObject>().id()) notifyObject(bodyObject, callback, call);
+        const GameObject* bodyObject = c->body_ ? &c->body_->gameObject() : nullptr;
+        const Handle<GameObject> own(&c->gameObject());
+        const Handle<GameObject> rider(bodyObject != &c->gameObject() ? bodyObject : nullptr);
+        auto guarded = [&](Component& component) {
+            Collider* me = self.Get();
+            Collider* them = other.Get();
+            if (me && them) call(component, *me, *them);
+        };
+        notifyObject(own, callback, guarded);
+        if (!rider.id().IsNull()) notifyObject(rider, callback, guarded);
     };
+    // What a contact saw: a free body's velocity from before the solver answered it, a kinematic one's as moved.
+    auto contactVelocity = [](const Rigidbody* body) {
+        if (!body) return Vector3(0.0f);
+        return body->isKinematic() ? body->velocity() : body->velocityBeforeStep_;
+    };
+
     for (const ContactEvent& e : events) {
-        Collider* a = e.a.Get();
-        Collider* b = e.b.Get();
+        const Collider* a = e.a.Get();
+        const Collider* b = e.b.Get();
         if (!a || !b || a->mode_ == Collider::Mode::Out || b->mode_ == Collider::Mode::Out) continue;
+        const bool begin = e.begin;
         if (e.trigger) {
-            const char* name = e.begin ? "OnTriggerEnter" : "OnTriggerExit";
-            const bool begin = e.begin;
-            auto toward = [begin](Handle<Collider> other) {
-                return [begin, other](Component& c) {
-                    if (Collider* o = other.Get()) begin ? c.OnTriggerEnter(*o) : c.OnTriggerExit(*o);
-                };
+            auto trigger = [begin](Component& c, Collider&, Collider& other) {
+                begin ? c.OnTriggerEnter(other) : c.OnTriggerExit(other);
             };
-            notify(e.a, name, toward(e.b));
-            notify(e.b, name, toward(e.a));
+            const char* name = begin ? "OnTriggerEnter" : "OnTriggerExit";
+            notify(e.a, e.b, name, trigger);
+            notify(e.b, e.a, name, trigger);
             continue;
         }
-        Collision forA{b, b->body_, a};
-        Collision forB{a, a->body_, b};
-        if (e.begin) {
-            const Vector3 va = contactVelocity(a->body_);
-            const Vector3 vb = contactVelocity(b->body_);
-            forA.point = forB.point = e.point;
-            forA.normal = e.normalOnA;
-            forB.normal = -e.normalOnA;
-            forA.relativeVelocity = va - vb;
-            forB.relativeVelocity = vb - va;
-        }
-        const char* name = e.begin ? "OnCollisionEnter" : "OnCollisionExit";
-        const bool begin = e.begin;
-        auto with = [begin](const Collision& collision) {
-            return [begin, &collision](Component& c) {
+        const Vector3 relative = begin ? contactVelocity(a->body_) - contactVelocity(b->body_) : Vector3(0.0f);
+        auto contact = [&](const Vector3& normal, const Vector3& relativeVelocity) {
+            return [&, normal, relativeVelocity](Component& c, Collider& self, Collider& other) {
+                Collision collision{&other, other.body_, &self};
+                if (begin) {
+                    collision.point = e.point;
+                    collision.normal = normal;
+                    collision.relativeVelocity = relativeVelocity;
+                }
                 begin ? c.OnCollisionEnter(collision) : c.OnCollisionExit(collision);
             };
         };
-        notify(e.a, name, with(forA));
-        notify(e.b, name, with(forB));
+        const char* name = begin ? "OnCollisionEnter" : "OnCollisionExit";
+        notify(e.a, e.b, name, contact(e.normalOnA, relative));
+        notify(e.b, e.a, name, contact(-e.normalOnA, -relative));
     }
 }
 

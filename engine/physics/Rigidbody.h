@@ -79,8 +79,6 @@ public:
 private:
     friend class PhysicsWorld;
     friend class Collider;
-    friend class ContactTracker;
-    friend struct TransformWatch;
 
     /// How Bullet holds the body: standing kinematic bodies are filed as static until something moves them.
     enum class Kind : uint8_t { Free, Standing, Moving };
