@@ -5,7 +5,10 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
+#include "app/content/LevelManifest.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/GameState.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
@@ -34,6 +37,13 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "wallop: %s\n", error.c_str());
         return 1;
     }
+    const LevelManifest manifest = LevelManifest::Load(std::filesystem::path(WALLOP_ASSETS_DIR) / "levels" / "levels.json");
+    for (const std::string& problem : manifest.errors) engine::Log::Error(problem);
+    if (manifest.levels.empty()) {
+        std::fprintf(stderr, "wallop: no level can be played; see the lines above\n");
+        return 1;
+    }
+
     std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::Open(dataFolder);
     engine::KeyValueStore::SetCurrent(store.get());
 
@@ -42,9 +52,10 @@ int RunApp(const AppOptions& options) {
         engine::Scene scene;
         scene.screen() = {options.width, options.height};
         scene.time().SetTargetFrameRate(60);
-        BuildDemoScene(scene);
+        BuildGameScene(scene, manifest);
         if (options.headless) {
             exitCode = engine::RunHeadless(scene, options.frames, 1.0f / 60.0f, store.get());
+            std::printf("%s\n", DescribeGameState(scene).c_str());
         } else {
             engine::WindowOptions windowOptions;
             windowOptions.width = options.width;

@@ -157,6 +157,7 @@ void BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         basket.AddComponent<BasketController>();
         GameObject& rim = s.CreateObject("Rim", &basket.transform());
         rim.transform().SetLocalScale({0.9f, 0.9f, 0.9f});
+        rim.transform().SetLocalRotation(engine::Rotation::Euler(-25.0f, 0.0f, 0.0f));  // tipped so the hoop reads
         rim.AddComponent<MeshRenderer>(primitives::Torus(), Material::Lit(tuning::kBasketColor)).SetCastShadows(true);
 
         StandIn(s, "Player", tuning::kPlayerSpot, tuning::kPlayerColor);

@@ -72,7 +72,8 @@ Screens BuildScreens(Scene& scene) {
     GameObject& menu = Stretched(scene, "Main Menu", canvas);
     GameObject& title = Element(scene, "Title", menu.transform(), {{0.5f, 0.5f}, {0, 560}, {1000, 220}});
     Label(title, "WALLOP", 190).SetColor(tuning::kAccentColor);
-    GameObject& band = Element(scene, "Band", menu.transform(), {{0.5f, 0.0f}, {0, 300}, {1080, 200}});
+    // Low on the screen, below the characters' feet.
+    GameObject& band = Element(scene, "Band", menu.transform(), {{0.5f, 0.0f}, {0, 110}, {1080, 170}});
     Image(band, tuning::kPanelColor);
     Label(band, "TAP TO PLAY", 96);
     auto& menuPopup = menu.AddComponent<MainMenuPopup>();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kEdgeMargin = 1.0f;  // pixels around a quad for its antialiased edge
 
-// Starts a new run unless the last one can take this texture (null needs no sprite texture).
+// Starts a new run unless the last one draws with the same texture (null: plain colour).
 void UseRun(FramePacket& frame, const Texture* texture) {
     const auto firstQuad = static_cast<uint32_t>(frame.uiVertices.size() / 4);
     if (!frame.ui.empty()) {
@@ -25,10 +25,8 @@ void UseRun(FramePacket& frame, const Texture* texture) {
             last.texture = texture;
             return;
         }
-        if (!texture || !last.texture || last.texture == texture) {
-            if (!last.texture) last.texture = texture;
-            return;
-        }
+        // Only the same texture shares a run: a plain quad drawn in a sprite's run would sample it.
+        if (last.texture == texture) return;
     }
     frame.ui.push_back({texture, firstQuad, 0});
 }
