@@ -37,7 +37,9 @@ struct EngineWall {
     engine::Scene scene;
     std::vector<engine::Rigidbody*> bricks;
 
-    EngineWall() {
+    /// Settled: built and stepped once, as the game does at load.
+    EngineWall() : EngineWall(true) {}
+    explicit EngineWall(bool settle) {
         engine::PhysicsWorld& world = scene.System<engine::PhysicsWorld>();
         world.SetLayerCollision(kWallLayer, kWallLayer, false);
         engine::GameObject& floor = scene.CreateObject("floor");
@@ -68,7 +70,7 @@ struct EngineWall {
             ball.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
             body.SetVelocity(kBallVelocity);
         }
-        scene.Tick(0.02f);  // the costly first step, as at load
+        if (settle) scene.Tick(0.02f);  // the costly first step
     }
 };
 

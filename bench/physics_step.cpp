@@ -20,4 +20,18 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// What a level load pays once: filing the freshly built wall and Bullet's first step over it.
+void BM_PhysicsFirstStepAfterBuilding(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto wall = std::make_unique<physics_bench::EngineWall>(false);
+        state.ResumeTiming();
+        wall->scene.Tick(0.02f);
+        state.PauseTiming();
+        wall.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PhysicsFirstStepAfterBuilding)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace

@@ -30,6 +30,11 @@ struct TransformWatch;
 /// steps the simulation by exactly that step, writes moved bodies' poses to their transforms, then reports contacts
 /// and triggers to components. Changes made between steps (new colliders, layers, kinds, moved transforms) are
 /// filed before the next step or query; only what changed costs anything.
+///
+/// For the scene: switch off layer pairs that never need to meet (standing bricks against each other: thousands of
+/// idle pairs otherwise). Triggers see a body one step late, so a trigger must be thicker than a fast body's travel
+/// per step (0.36 at 18 units/s). Filing a freshly built wall and the first step over it cost about 15 ms: do them
+/// at load (SyncTransforms, or a frame).
 class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -99,7 +104,6 @@ private:
     static Pose OffsetIn(const Collider& collider, const Rigidbody& body);
     uint32_t GroupOf(const Rigidbody& body) const;
     uint32_t MaskOf(const Rigidbody& body) const;
-    void MarkHasIgnores(Collider& collider);
 
     // Step
     void BeforeStep();

@@ -44,9 +44,6 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() { world_->Unregister(*this); }
 
-btRigidBody& Rigidbody::bullet() { return *body_; }
-const btRigidBody& Rigidbody::bullet() const { return *body_; }
-
 Rigidbody::Kind Rigidbody::WantedKind() const {
     if (!isKinematic_) return Kind::Free;
     return promoted_ ? Kind::Moving : Kind::Standing;

@@ -84,9 +84,6 @@ private:
     enum class Kind : uint8_t { Free, Standing, Moving };
 
     Kind WantedKind() const;
-    bool IsFree() const { return !isKinematic_; }
-    btRigidBody& bullet();
-    const btRigidBody& bullet() const;
     /// Rebuilds shape, mass and flags for the wanted kind; the body is out of the world meanwhile.
     void Configure(float fixedStep);
     void ApplyDamping(float fixedStep);
