@@ -70,8 +70,8 @@ Screens BuildScreens(Scene& scene) {
 
     // Before play: the menu over the level, and the drag hint from the second level on.
     GameObject& menu = Stretched(scene, "Main Menu", canvas);
-    GameObject& title = Element(scene, "Title", menu.transform(), {{0.5f, 0.5f}, {0, 560}, {1000, 220}});
-    Label(title, "WALLOP", 190).SetColor(tuning::kAccentColor);
+    GameObject& title = Element(scene, "Title", menu.transform(), {{0.5f, 0.5f}, {0, 420}, {1000, 200}});
+    Label(title, "WALLOP", 170).SetColor(tuning::kAccentColor);
     // Low on the screen, below the characters' feet.
     GameObject& band = Element(scene, "Band", menu.transform(), {{0.5f, 0.0f}, {0, 110}, {1080, 170}});
     Image(band, tuning::kPanelColor);
@@ -81,7 +81,8 @@ Screens BuildScreens(Scene& scene) {
     menu.SetActive(false);
     screens.mainMenu = &menuPopup;
 
-    GameObject& tutorial = Element(scene, "Tutorial", canvas, {{0.5f, 0.0f}, {0, 620}, {900, 150}});
+    // Between the wall's foot and the characters' heads.
+    GameObject& tutorial = Element(scene, "Tutorial", canvas, {{0.5f, 0.0f}, {0, 480}, {900, 130}});
     Image(tutorial, {0.1f, 0.13f, 0.28f, 0.6f}, 40);
     Image(Element(scene, "Hand", tutorial.transform(), {{0.0f, 0.5f}, {90, 0}, {96, 96}}), engine::Color::White())
         .SetSprite(Keep(icons::Hand()));
@@ -99,8 +100,9 @@ Screens BuildScreens(Scene& scene) {
     auto& progress = canvasObject.AddComponent<MainPlayerProgressHandler>();
     progress._defaultProgressController = progress._multiplayerProgressController = &bar;
 
-    GameObject& botScore = Element(scene, "Bot Bricks", canvas, {{0.5f, 1.0f}, {0, -330}, {520, 70}});
-    Label(botScore, "Bot on the other side", 44).SetColor(tuning::kBotColor);
+    GameObject& botScore = Element(scene, "Bot Bricks", canvas, {{1.0f, 1.0f}, {-150, -330}, {220, 80}});
+    Image(botScore, tuning::kPanelColor, 40);
+    Label(botScore, "BOT", 52).SetColor(tuning::kBotColor);
     screens.botScore = &botScore;
 
     GameObject& restart = Element(scene, "Restart", canvas, {{0.0f, 1.0f}, {120, -140}, {150, 150}});

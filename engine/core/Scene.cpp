@@ -44,10 +44,10 @@ void Scene::PassList::Compact(FramePass pass) {
 
 // ---- construction -----------------------------------------------------------------------------
 
-Scene::Scene() : routines_(std::make_unique<RoutineScheduler>(time_)), previous_(current_) { current_ = this; }
+Scene::Scene() : routines_(std::make_unique<RoutineScheduler>(time_)) { live_.push_back(this); }
 
 Scene::~Scene() {
-    if (current_ == this) current_ = previous_;
+    std::erase(live_, this);
     while (!roots_.empty()) DestroyImmediate(&roots_.back()->gameObject());
     routines_.reset();
     // Systems go last and newest first: a system made later may use an earlier one.

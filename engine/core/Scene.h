@@ -37,7 +37,7 @@ public:
     Scene();
     ~Scene();
     /// The scene being played: the newest one still alive. Single-instance lookups search it.
-    static Scene* Current() { return current_; }
+    static Scene* Current() { return live_.empty() ? nullptr : live_.back(); }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -158,8 +158,7 @@ private:
     InputSource* inputSource_ = nullptr;
     ScreenSize screen_;
     int buildDepth_ = 0;
-    Scene* previous_ = nullptr;  // the scene that was current before this one
-    static inline Scene* current_ = nullptr;
+    static inline std::vector<Scene*> live_;  // in creation order
 };
 
 template <class F>

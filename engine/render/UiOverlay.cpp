@@ -15,8 +15,11 @@ namespace engine {
 namespace {
 
 constexpr float kEdgeMargin = 1.0f;  // pixels around a quad for its antialiased edge
+// The fragment shader's styles: a plain quad never samples, so it may share a sprite's draw.
+constexpr float kStyleSprite = 0.0f;
+constexpr float kStylePlain = 2.0f;
 
-// Starts a new run unless the last one draws with the same texture (null: plain colour).
+// Starts a new run unless the last one can take this texture (null needs no sprite texture).
 void UseRun(FramePacket& frame, const Texture* texture) {
     const auto firstQuad = static_cast<uint32_t>(frame.uiVertices.size() / 4);
     if (!frame.ui.empty()) {
@@ -25,8 +28,10 @@ void UseRun(FramePacket& frame, const Texture* texture) {
             last.texture = texture;
             return;
         }
-        // Only the same texture shares a run: a plain quad drawn in a sprite's run would sample it.
-        if (last.texture == texture) return;
+        if (!texture || !last.texture || last.texture == texture) {
+            if (!last.texture) last.texture = texture;
+            return;
+        }
     }
     frame.ui.push_back({texture, firstQuad, 0});
 }
@@ -51,7 +56,8 @@ void AppendQuad(const UiQuad& q, FramePacket& frame) {
         const Vector2 local = sign * reach;
         const Vector2 uv = q.uvMin + (local + half) / (2.0f * half) * (q.uvMax - q.uvMin);
         frame.uiVertices.push_back({centre + Vector2(local.x * c - local.y * s, local.x * s + local.y * c), uv,
-                                    q.color.ToVector4(), Vector4(0.0f), local, half, radius, fillEdge, 0.5f, 0.0f});
+                                    q.color.ToVector4(), Vector4(0.0f), local, half, radius, fillEdge, 0.5f,
+                                    q.texture ? kStyleSprite : kStylePlain});
     }
     EndRun(frame);
 }

@@ -145,14 +145,14 @@ in vec4 v_color;
 in vec4 v_outline;
 in vec2 v_local;
 in vec2 v_halfSize;
-in vec4 v_params;  // corner radius, fill edge, outline edge, style
+in vec4 v_params;  // corner radius, fill edge, outline edge, style (0 sprite, 1 text, 2 plain)
 uniform sampler2D u_sprite;
 uniform sampler2D u_font;
 layout(location = 0) out vec4 o_color;
 )" WALLOP_SDF_TEXT R"(
 void main() {
     vec4 c;
-    if (v_params.w > 0.5) {
+    if (v_params.w > 0.5 && v_params.w < 1.5) {
         c = SdfText(texture(u_font, v_uv).a, v_color, v_outline, v_params.z);
     } else {
         // Pixel distance to the rounded rectangle gives the edges their antialiasing.
@@ -160,7 +160,7 @@ void main() {
         vec2 q = abs(v_local) - v_halfSize + vec2(radius);
         float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         float cover = clamp(0.5 - outside, 0.0, 1.0) * clamp(v_params.y - v_local.x + 0.5, 0.0, 1.0);
-        c = v_color * texture(u_sprite, v_uv);
+        c = v_params.w > 1.5 ? v_color : v_color * texture(u_sprite, v_uv);
         c.a *= cover;
     }
     if (c.a < 0.002) discard;
