@@ -39,7 +39,7 @@ void MeshBatches::Add(MeshRenderer& renderer) {
     renderer.batch_ = BatchFor(KeyOf(renderer));
     Batch& batch = *batches_[renderer.batch_];
     renderer.slot_ = static_cast<uint32_t>(batch.members.size());
-    batch.members.push_back({&renderer, &renderer.transform(), 0, 0});
+    batch.members.push_back({&renderer, &renderer.transform(), 0, 0, false});
     batch.instances.emplace_back();
     Write(batch.members.back(), batch.instances.back());
     ++batch.revision;
@@ -67,11 +67,15 @@ void MeshBatches::Remove(MeshRenderer& renderer) {
 bool MeshBatches::Refresh(Batch& batch, uint32_t index) {
     Member& member = batch.members[index];
     const Material& material = *member.renderer->material_;
-    const bool moved = member.transform->changeCount() != member.transformChange;
     const bool recoloured = material.revision() != member.materialRevision;
-    if (!moved && !recoloured) return true;
     if (recoloured && (material.IsBlended() || !(KeyOf(*member.renderer) == batch.key))) return false;
+    Matrix4 drawn;
+    const bool interpolated = member.renderer->InterpolatedMatrix(drawn);
+    const bool moved = member.transform->changeCount() != member.transformChange || member.interpolated;
+    if (!moved && !recoloured && !interpolated) return true;
     Write(member, batch.instances[index]);
+    if (interpolated) batch.instances[index].model = drawn;
+    member.interpolated = interpolated;
     ++batch.revision;
     return true;
 }

@@ -14,7 +14,8 @@ class Transform;
 
 /// The mesh renderers by how they draw: opaque ones in persistent instanced batches (one per mesh,
 /// texture and shading), blended ones in a list for the sorted pass. A batch rewrites only the
-/// instances whose transform or material changed and re-uploads only when something did.
+/// instances whose transform or material changed, or whose rigid body is interpolating its drawn
+/// pose, and re-uploads only when something did.
 class MeshBatches {
 public:
     void Add(MeshRenderer& renderer);
@@ -42,6 +43,7 @@ private:
         const Transform* transform;
         uint32_t transformChange;
         uint32_t materialRevision;
+        bool interpolated;  // drawn at the body's interpolated pose last time
     };
     struct Batch {
         Key key;

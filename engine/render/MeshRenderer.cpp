@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -43,6 +44,21 @@ void MeshRenderer::SetCastShadows(bool cast) {
     if (system) system->Remove(*this);
     castShadows_ = cast;
     if (system) system->Add(*this);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool MeshRenderer::InterpolatedMatrix(Matrix4& out) const {
+    if (body_.id().IsNull()) return false;
+    const Rigidbody* body = body_.Get();
+    return body && body->DrawnMatrix(transform(), out);
+}
+
+Matrix4 MeshRenderer::DrawnMatrix() const {
+    Matrix4 m;
+    return InterpolatedMatrix(m) ? m : transform().localToWorldMatrix();
 }
 
 }  // namespace engine

@@ -4,14 +4,19 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/MathTypes.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
 class Mesh;
+class Rigidbody;
 
 /// Draws a mesh with a material. Opaque renderers of the same mesh and texture share one instanced
 /// draw; a standing one costs only a check of its transform's and material's change counters.
+/// Under a rigid body (on its object or above, looked up when the renderer is enabled) it is drawn
+/// at the body's interpolated pose, so motion stays smooth between physics steps.
 class MeshRenderer final : public Component {
 public:
     MeshRenderer() = default;
@@ -39,6 +44,11 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    /// The body's in-between placement for this frame; false when the transform is the truth.
+    bool InterpolatedMatrix(Matrix4& out) const;
+    /// Where it is drawn this frame.
+    Matrix4 DrawnMatrix() const;
+
 private:
     friend class RenderSystem;
     friend class MeshBatches;
@@ -46,6 +56,7 @@ private:
 
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<Material> material_;
+    Handle<Rigidbody> body_;
     bool ownsMaterial_ = false;
     bool castShadows_ = false;
     int sortingOrder_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Light.h"
@@ -47,6 +48,7 @@ RenderSystem::Stats RenderSystem::stats() const {
 void RenderSystem::Add(MeshRenderer& renderer) {
     if (renderer.registered_ || !renderer.mesh_) return;
     renderer.registered_ = true;
+    renderer.body_ = renderer.gameObject().GetComponentInParent<Rigidbody>();
     meshes_.Add(renderer);
     if (renderer.castShadows_) shadowCasters_.Add(renderer);
 }
@@ -137,7 +139,7 @@ void RenderSystem::AddShadows(const Light* light) {
     const Vector2 lean = toLight.y > 0.2f ? -Vector2(toLight.x, toLight.z) / toLight.y : Vector2(0.0f);
     frame_.shadows.firstQuad = static_cast<uint32_t>(frame_.quadVertices.size() / 4);
     for (MeshRenderer* caster : shadowCasters_.items()) {
-        const Bounds box = WorldBounds(caster->mesh_->bounds(), caster->transform().localToWorldMatrix());
+        const Bounds box = WorldBounds(caster->mesh_->bounds(), caster->DrawnMatrix());
         const float height = std::max(box.min().y - plane, 0.0f);
         if (box.max().y < plane) continue;
         const float radius = std::max(box.extents.x, box.extents.z) * (1.1f + 0.15f * height);
@@ -183,7 +185,7 @@ void RenderSystem::AddTransparent() {
             const auto& r = *static_cast<const MeshRenderer*>(item.what);
             const Material& m = *r.material_;
             const auto first = static_cast<uint32_t>(frame_.transientInstances.size());
-            frame_.transientInstances.push_back({r.transform().localToWorldMatrix(), m.color().ToVector4()});
+            frame_.transientInstances.push_back({r.DrawnMatrix(), m.color().ToVector4()});
             if (!draws.empty() && draws.back().isMesh) {
                 MeshDraw& last = draws.back().mesh;
                 if (last.mesh == r.mesh_.get() && last.texture == m.texture().get() && last.shading == m.shading()) {
