@@ -136,13 +136,18 @@ TEST_F(PixelTest, TranslucentThingsBlendOverWhatIsBehindThem) {
 
 TEST_F(PixelTest, OverlayQuadsDrawOnTopWithRoundedCornersAndFill) {
     s.AddMesh("red wall", {0, 0, 0}, Material::Unlit(Color::Red())).transform().SetLocalScale({20, 20, 1});
-    overlay.items.push_back(engine::UiQuad{{20, 20}, {120, 60}, Color::White()});
+    const auto greenSprite = std::make_shared<engine::Texture>(4, 4, Color::Green());
+    engine::UiQuad sprite{{150, 20}, {200, 60}, Color::White()};
+    sprite.texture = greenSprite.get();
+    overlay.items.push_back(sprite);
+    overlay.items.push_back(engine::UiQuad{{20, 20}, {120, 60}, Color::White()});  // shares the sprite's draw
     engine::UiQuad rounded{{20, 100}, {120, 200}, Color::Green(), 30.0f};
     rounded.fillAmount = 0.5f;
     overlay.items.push_back(rounded);
     const auto picture = Draw();
     ASSERT_TRUE(picture);
-    ExpectColour(At(*picture, {70, 40}), Color::White());
+    ExpectColour(At(*picture, {175, 40}), Color::Green(), "the sprite tinted white");
+    ExpectColour(At(*picture, {70, 40}), Color::White(), "a plain quad does not sample the sprite");
     ExpectColour(At(*picture, {18, 40}), Color::Red());
     ExpectColour(At(*picture, {40, 150}), Color::Green());
     ExpectColour(At(*picture, {100, 150}), Color::Red(), "past the fill");
