@@ -1,13 +1,12 @@
 #include "app/scene/GameScene.h"
 
 #include "app/content/LevelManifest.h"
+#include "app/scene/Brick.h"
 #include "app/scene/Screens.h"
 #include "app/scene/Tuning.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -25,9 +24,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/Tags.h"
 #include "game/flow/ViewManager.h"
-#include "game/walls/WallCube.h"
 #include "game/walls/WallCubeCreator.h"
-#include "game/walls/WallCubeViewController.h"
 
 using engine::GameObject;
 using engine::Material;
@@ -79,37 +76,6 @@ void BuildArena(Scene& scene, ViewManager& view) {
     physics.SetLayerCollision(Layers::Default, Layers::Default, false);
 }
 
-/// One brick: a kinematic body with a sphere collider (a box for wide bricks) and a drawn cube.
-GameObject& Brick(Scene& scene) {
-    GameObject& brick = scene.CreateObject("Brick");
-    brick.SetTag(Tags::WallCube);
-    auto& body = brick.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetMass(tuning::kBrickMass);
-    auto& sphere = brick.AddComponent<engine::SphereCollider>();
-    sphere.SetRadius(0.5f * tuning::kBrickObjectSize);  // half a cell, in the brick's own scale
-    auto& box = brick.AddComponent<engine::BoxCollider>();
-    box.SetSize(Vector3(tuning::kBrickObjectSize));
-    box.SetEnabled(false);
-
-    GameObject& view = scene.CreateObject("View", &brick.transform());
-    view.transform().SetLocalScale(Vector3(tuning::kBrickViewSize / tuning::kBrickScaleFactor));
-    auto& renderer = view.AddComponent<MeshRenderer>(primitives::Cube(), Material::Lit(engine::Color::White()));
-
-    auto& colours = brick.AddComponent<WallCubeViewController>();
-    colours._view = &view;
-    colours._playerColor = tuning::kPlayerBrickColor;
-    colours._opponentColor = tuning::kBotBrickColor;
-    auto& cube = brick.AddComponent<WallCube>();
-    cube._rigidbody = &body;
-    cube._sphereCollider = &sphere;
-    cube._boxCollider = &box;
-    cube._renderer = &renderer;
-    cube._view = &view;
-    cube._wallCubeViewController = &colours;
-    return brick;
-}
-
 /// A level template from a manifest entry: its wall is centred on the entry's wall spot.
 engine::Prefab LevelTemplate(const LevelEntry& entry) {
     return [&entry](Scene& scene) -> GameObject& {
@@ -148,7 +114,7 @@ void BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         GameObject& container = s.CreateObject("Level Container");
         GameObject& wall = s.CreateObject("Wall");
         auto& wallCreator = wall.AddComponent<WallCubeCreator>();
-        wallCreator._brickTemplate = Brick;
+        wallCreator._brickTemplate = BuildBrick;
         wallCreator._createFromTexture = true;
         wallCreator._scaleFactor = tuning::kBrickScaleFactor;
         wallCreator._objectSize = tuning::kBrickObjectSize;
