@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -85,6 +87,21 @@ TEST_F(ParticleTest, WorldSpaceParticlesFallAsBodiesDoAndStayWhenTheSystemMoves)
     EXPECT_NEAR(p.position.x, 3.0f, 1e-5f);
     EXPECT_NEAR(p.position.y, 10.0f - 9.81f * 0.0001f * 15.0f, 1e-5f);
     EXPECT_NEAR(p.velocity.y, -9.81f * 0.05f, 1e-5f);
+}
+
+TEST_F(ParticleTest, ASwirlTurnsParticlesAboutTheSystemsUpAxisAtTheirDistance) {
+    auto& dizzy = Add();
+    dizzy.settings.startSpeed = {0, 0};
+    dizzy.settings.coneAngle = 0;
+    dizzy.settings.radius = 1;
+    dizzy.settings.orbitalSpeed = 360;
+    dizzy.Emit(1);
+    const engine::Vector3 start = dizzy.particles().at(0).position;
+    for (int i = 0; i < 25; ++i) dizzy.Simulate(0.01f);  // a quarter turn
+    const engine::Vector3 end = dizzy.particles().at(0).position;
+    EXPECT_NEAR(glm::length(end), glm::length(start), 1e-4f);
+    EXPECT_NEAR(glm::dot(end, start), 0.0f, 1e-3f);
+    EXPECT_NEAR(end.y, 0.0f, 1e-6f);
 }
 
 TEST_F(ParticleTest, PlayAndStopReachChildrenAndStopLetsParticlesFinish) {
