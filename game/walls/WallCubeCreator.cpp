@@ -27,16 +27,19 @@ void WallCubeCreator::RebuildContainer() {
 }
 
 engine::GameObject& WallCubeCreator::PlaceBrick(const glm::vec3& cellPosition) {
-    engine::GameObject& brick = scene().Instantiate(_brickTemplate);
-    const float wide = _wideCube ? 1.0f : 0.0f;
-    brick.transform().SetLocalScale(glm::vec3(1.0f) * _scaleFactor + glm::vec3(1, 0, 0) * _scaleFactor * wide);
-    brick.transform().SetParent(&_container->transform(), true);
-    // Drawn axis by axis, x then y then z, a fresh shift per brick.
-    const float x = engine::Random::Range(_offsetMin.x, _offsetMax.x);
-    const float y = engine::Random::Range(_offsetMin.y, _offsetMax.y);
-    const float z = engine::Random::Range(_offsetMin.z, _offsetMax.z);
-    brick.transform().SetLocalPosition(cellPosition + glm::vec3(x, y, z));
-    return brick;
+    // Placed inside the copy's build, so its bodies wake up where they stand and are filed once.
+    return scene().Instantiate([&](engine::Scene& s) -> engine::GameObject& {
+        engine::GameObject& brick = _brickTemplate(s);
+        const float wide = _wideCube ? 1.0f : 0.0f;
+        brick.transform().SetLocalScale(glm::vec3(1.0f) * _scaleFactor + glm::vec3(1, 0, 0) * _scaleFactor * wide);
+        brick.transform().SetParent(&_container->transform(), true);
+        // Drawn axis by axis, x then y then z, a fresh shift per brick.
+        const float x = engine::Random::Range(_offsetMin.x, _offsetMax.x);
+        const float y = engine::Random::Range(_offsetMin.y, _offsetMax.y);
+        const float z = engine::Random::Range(_offsetMin.z, _offsetMax.z);
+        brick.transform().SetLocalPosition(cellPosition + glm::vec3(x, y, z));
+        return brick;
+    });
 }
 
 void WallCubeCreator::CreateFromTexture() {
