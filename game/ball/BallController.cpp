@@ -1,0 +1,102 @@
+#include "game/ball/BallController.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ball/BallHitParticleCreator.h"
+#include "game/ball/BallSizeController.h"
+#include "game/flow/Layers.h"
+#include "game/flow/Tags.h"
+#include "game/walls/WallCube.h"
+
+void BallController::Awake() {
+    _initialPosition = transform().position();
+    _initialZPosition = _initialPosition.z;
+    Enable(false);
+}
+
+void BallController::FixedUpdate() {
+    const glm::vec3 position = _body->transform().position();
+    if (std::abs(position.z) > kPlaneTolerance)
+        _body->transform().SetPosition({position.x, position.y, _initialZPosition});
+}
+
+void BallController::LateUpdate() { _currentVelocity = _body->velocity(); }
+
+void BallController::OnCollisionEnter(const engine::Collision& collision) {
+    if (BallHitParticleCreator* sparks = BallHitParticleCreator::Instance())
+        sparks->CreateParticleAtPosition(collision.point);
+    if (!collision.collider->gameObject().CompareTag(Tags::WallCube)) return;
+    if (!(glm::length(_currentVelocity) > _minSpeedToBeDestructing)) return;
+    ExplodeWalls();
+    RestrictBounce();
+}
+
+void BallController::ExplodeWalls() {
+    const float hitRadius = _ballSizeController->GetSize() * kHitRadiusFactor;
+    const float speed = glm::length(_currentVelocity);
+    const float reach = _affectRadiusFactor.Evaluate(_upgradeFactor) * speed;
+    const std::vector<engine::RaycastHit> hits = scene().System<engine::PhysicsWorld>().SphereCastAll(
+        transform().position(), hitRadius, _currentVelocity / speed, reach, Layers::DefaultMask);
+
+    // Counted before any brick moves: the counters see the blast as it was found.
+    HitBrickWallEvent.Raise(static_cast<int>(hits.size()));
+
+    const float kick = _forceFactor.Evaluate(_upgradeFactor);
+    for (const engine::RaycastHit& hit : hits) {
+        engine::Rigidbody* body = hit.rigidbody();
+        WallCube* brick = body ? body->gameObject().GetComponent<WallCube>() : nullptr;
+        if (!brick) continue;
+        brick->Collect(_isEnemyBall);
+        // Sideways in the play plane, whatever the ball's direction.
+        const glm::vec2 u = engine::Random::InsideUnitCircle();
+        body->AddForce(glm::vec3(u.x, u.y, 0.0f) * kick, engine::ForceMode::VelocityChange);
+    }
+}
+
+void BallController::RestrictBounce() {
+    if (!(glm::length(_body->velocity()) > _bounceRestrictingThreshold)) return;
+    _body->SetVelocity(_body->velocity() * _bounceRestrictingFactor);
+    _body->SetAngularVelocity(_body->angularVelocity() * _bounceRestrictingFactor);
+}
+
+void BallController::ThrowBall(const glm::vec3& velocity) { _body->SetVelocity(velocity * _velocityFactor); }
+
+void BallController::Enable(bool isEnabled) { gameObject().SetActive(isEnabled); }
+
+void BallController::StopMovement() {
+    _body->SetVelocity(glm::vec3(0.0f));
+    _body->SetAngularVelocity(glm::vec3(0.0f));
+}
+
+void BallController::TakeBall(engine::Transform& parent) {
+    _isPassedThroughBasket = false;
+    StopMovement();
+    Enable(false);
+    transform().SetParent(&parent, true);
+}
+
+void BallController::Reset() {
+    _isPassedThroughBasket = false;
+    Enable(false);
+    StopMovement();
+    transform().SetPosition(_initialPosition);
+}
+
+void BallController::OnBallPassedThroughBasket() {
+    if (_isPassedThroughBasket) return;
+    _isPassedThroughBasket = true;
+    PassedThroughBasketEvent.Raise();
+}
+
+glm::vec3 BallController::Velocity() const { return _body->velocity(); }
+
+void BallController::SetVelocity(const glm::vec3& velocity) { _body->SetVelocity(velocity); }
