@@ -1,0 +1,323 @@
+#include "app/scene/Characters.h"
+
+#include <string>
+
+#include "app/scene/ThrowTuning.h"
+#include "app/scene/Tuning.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "game/ball/BallController.h"
+#include "game/ball/BallHitParticleCreator.h"
+#include "game/ball/BallPlaceholderController.h"
+#include "game/ball/BallSizeController.h"
+#include "game/ball/CustomGravity.h"
+#include "game/ball/HandBallController.h"
+#include "game/ball/HandsFollowBallController.h"
+#include "game/bot/BotJoystickController.h"
+#include "game/flow/Layers.h"
+#include "game/flow/Tags.h"
+#include "game/flow/WinAnimPlayer.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerDemolishScoreManager.h"
+#include "game/player/PlayerScoreManager.h"
+#include "game/player/TeleportVisualFeedback.h"
+#include "game/walls/BodyResetter.h"
+#include "game/walls/IgnoreColliders.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::ParticleSystem;
+using engine::Scene;
+using engine::Transform;
+using engine::Vector3;
+namespace primitives = engine::Primitives;
+using namespace throwtuning;
+
+namespace {
+
+Color Lighter(const Color& color, float amount) {
+    Color light = Color::Lerp(color, Color::White(), amount);
+    light.a = color.a;
+    return light;
+}
+
+GameObject& Node(Scene& scene, const std::string& name, Transform& parent, const Vector3& localPosition) {
+    GameObject& node = scene.CreateObject(name, &parent);
+    node.transform().SetLocalPosition(localPosition);
+    return node;
+}
+
+/// A drawn shape under its own node, so its object's scale stays free for tweens and sizes.
+MeshRenderer& Shape(Scene& scene, const char* name, Transform& parent, std::shared_ptr<const engine::Mesh> mesh,
+                    const Vector3& size, std::shared_ptr<Material> material) {
+    GameObject& shape = scene.CreateObject(name, &parent);
+    shape.transform().SetLocalScale(size);
+    return shape.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+/// A hand: a small kinematic body the hand follower moves, riding on the character otherwise.
+engine::Rigidbody& Hand(Scene& scene, const char* name, Transform& figure, const Vector3& localPosition,
+                        const std::shared_ptr<Material>& material) {
+    GameObject& hand = Node(scene, name, figure, localPosition);
+    hand.SetLayer(Layers::Player);
+    auto& body = hand.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    hand.AddComponent<engine::SphereCollider>().SetRadius(kHandRadius);
+    Shape(scene, "View", hand.transform(), primitives::Sphere(), Vector3(2.0f * kHandRadius), material)
+        .SetCastShadows(true);
+    return body;
+}
+
+/// An eye facing the camera (its forward axis toward -z), with the pupil on its front.
+void Eye(Scene& scene, const char* name, Transform& figure, const Vector3& localPosition) {
+    GameObject& eye = Node(scene, name, figure, localPosition);
+    eye.transform().SetLocalRotation(engine::Rotation::Euler(0.0f, 180.0f, 0.0f));
+    Shape(scene, "White", eye.transform(), primitives::Sphere(), Vector3(kEyeSize), Material::Lit(kEyeColor));
+    GameObject& pupil = Node(scene, "Pupil", eye.transform(), {0.0f, 0.0f, 0.5f * (kEyeSize - kPupilSize) + 0.02f});
+    Shape(scene, "View", pupil.transform(), primitives::Sphere(), Vector3(kPupilSize), Material::Lit(kPupilColor));
+}
+
+/// A flash of the teleport: a translucent sphere, hidden while idle.
+Transform& Flash(Scene& scene, const char* name, Transform& rig, const Color& color) {
+    GameObject& flash = Node(scene, name, rig, Vector3(0.0f));
+    Color translucent = Lighter(color, 0.35f);
+    translucent.a = kFlashAlpha;
+    Shape(scene, "View", flash.transform(), primitives::Sphere(), Vector3(kFlashSize),
+          Material::Transparent(translucent, engine::Shading::Unlit));
+    return flash.transform();
+}
+
+/// The thrown ball: a free body in the play plane, tagged for baskets and characters, its view a
+/// child whose scale the size upgrade grows.
+BallController& Ball(Scene& scene, const CharacterSettings& settings, const std::shared_ptr<Material>& material) {
+    GameObject& ball = scene.CreateObject(settings.isBot ? "Bot Ball" : "Player Ball");
+    ball.SetTag(Tags::Ball);
+    ball.SetLayer(Layers::Ball);
+    ball.transform().SetPosition(settings.spot + Vector3(0.0f, kBallRadius, 0.0f));
+    auto& body = ball.AddComponent<engine::Rigidbody>();
+    body.SetMass(kBallMass);
+    body.SetDrag(kBallDrag);
+    body.SetAngularDrag(kBallAngularDrag);
+    auto& collider = ball.AddComponent<engine::SphereCollider>();
+    collider.SetRadius(kBallRadius);
+    collider.SetMaterial({0.6f, kBallBounciness});
+    GameObject& view = Node(scene, "View", ball.transform(), Vector3(0.0f));
+    Shape(scene, "Mesh", view.transform(), primitives::Sphere(), Vector3(2.0f * kBallRadius), material)
+        .SetCastShadows(true);
+
+    // Before the ball: its creation step hides the ball, which would hold theirs back.
+    auto& size = ball.AddComponent<BallSizeController>();
+    size._ballView = &view;
+    size._collider = &collider;
+    ball.AddComponent<CustomGravity>().force = kBallExtraGravity;
+
+    auto& controller = ball.AddComponent<BallController>();
+    controller._body = &body;
+    controller._isEnemyBall = settings.isBot;
+    controller._ballSizeController = &size;
+    controller._affectRadiusFactor = AffectRadiusFactor();
+    controller._forceFactor = ForceFactor();
+    return controller;
+}
+
+}  // namespace
+
+CharacterSettings CharacterSettings::Player(AbstractJoystickControl& joystick) {
+    CharacterSettings settings;
+    settings.spot = tuning::kPlayerSpot;
+    settings.bodyColor = tuning::kPlayerColor;
+    settings.ballColor = kPlayerBallColor;
+    settings.joystick = &joystick;
+    return settings;
+}
+
+CharacterSettings CharacterSettings::Bot() {
+    CharacterSettings settings;
+    settings.isBot = true;
+    settings.spot = tuning::kBotSpot;
+    settings.bodyColor = tuning::kBotColor;
+    settings.ballColor = kBotBallColor;
+    return settings;
+}
+
+CharacterRig BuildCharacter(Scene& scene, const CharacterSettings& settings) {
+    CharacterRig rig;
+    scene.Instantiate([&](Scene& s) -> GameObject& {
+        const std::string name = settings.isBot ? "Bot" : "Player";
+        GameObject& root = s.CreateObject(name + " Rig");
+        root.transform().SetPosition(settings.spot);
+        rig.root = &root;
+
+        // The character: a free body kept upright, on the characters' layer.
+        GameObject& character = Node(s, name, root.transform(), {0.0f, kStandHeight, 0.0f});
+        character.SetTag(Tags::Player);
+        character.SetLayer(Layers::Player);
+        auto& body = character.AddComponent<engine::Rigidbody>();
+        body.SetMass(kCharacterMass);
+        body.SetConstraints(engine::kFreezeRotation);
+        auto& capsule = character.AddComponent<engine::CapsuleCollider>();
+        capsule.SetRadius(kBodyRadius);
+        capsule.SetHeight(kBodyHeight);
+
+        // What a teleport hides: the figure, its hands and the held ball.
+        GameObject& figure = Node(s, "Figure", character.transform(), Vector3(0.0f));
+        auto skin = Material::Lit(settings.bodyColor);
+        Shape(s, "Body", figure.transform(), primitives::Capsule(),
+              {2.0f * kBodyRadius, 0.5f * kBodyHeight, 2.0f * kBodyRadius}, skin)
+            .SetCastShadows(true);
+        Eye(s, "Left Eye", figure.transform(), {-0.14f, 0.24f, -0.34f});
+        Eye(s, "Right Eye", figure.transform(), {0.14f, 0.24f, -0.34f});
+
+        auto ballMaterial = Material::Lit(settings.ballColor);
+        GameObject& ballSpot = Node(s, "Ball Spot", figure.transform(), kBallSpotOffset);
+        GameObject& grip = Node(s, "Grip", ballSpot.transform(), kGripOffset);
+        GameObject& heldBall = Node(s, "Held Ball", grip.transform(), Vector3(0.0f));
+        Shape(s, "View", heldBall.transform(), primitives::Sphere(), Vector3(2.0f * kBallRadius), ballMaterial);
+        GameObject& leftGrip = Node(s, "Left Grip", heldBall.transform(), {-kHandSpacing, 0.0f, 0.0f});
+        GameObject& rightGrip = Node(s, "Right Grip", heldBall.transform(), {kHandSpacing, 0.0f, 0.0f});
+
+        const Vector3 held = kBallSpotOffset + kGripOffset;
+        auto handSkin = Material::Lit(Lighter(settings.bodyColor, 0.3f));
+        engine::Rigidbody& leftHand = Hand(s, "Left Hand", figure.transform(), held - Vector3(kHandSpacing, 0, 0), handSkin);
+        engine::Rigidbody& rightHand = Hand(s, "Right Hand", figure.transform(), held + Vector3(kHandSpacing, 0, 0), handSkin);
+        auto& resetter = figure.AddComponent<BodyResetter>();
+
+        BallController& ball = Ball(s, settings, ballMaterial);
+        rig.ball = &ball;
+
+        // Neither its own ball nor its hands push the character.
+        auto* ballCollider = ball.gameObject().GetComponent<engine::SphereCollider>();
+        auto* leftCollider = leftHand.gameObject().GetComponent<engine::SphereCollider>();
+        auto* rightCollider = rightHand.gameObject().GetComponent<engine::SphereCollider>();
+        auto& ownBall = character.AddComponent<IgnoreColliders>();
+        ownBall._groupA = {ballCollider};
+        ownBall._groupB = {&capsule, leftCollider, rightCollider};
+        auto& ownHands = character.AddComponent<IgnoreColliders>();
+        ownHands._groupA = {&capsule};
+        ownHands._groupB = {leftCollider, rightCollider};
+
+        AbstractJoystickControl* joystick = settings.joystick;
+        if (!joystick) {
+            auto& botJoystick = character.AddComponent<BotJoystickController>();
+            botJoystick._maxDistance = kJoystickLength;
+            rig.botJoystick = &botJoystick;
+            joystick = &botJoystick;
+        }
+
+        auto& teleport = character.AddComponent<TeleportVisualFeedback>();
+        teleport._startTransform = &Flash(s, "Teleport Out", root.transform(), settings.bodyColor);
+        teleport._endTransform = &Flash(s, "Teleport In", root.transform(), settings.bodyColor);
+
+        auto& heldBallMover = character.AddComponent<HandBallController>();
+        heldBallMover._ballView = &heldBall.transform();
+        heldBallMover._joystickControl = joystick;
+        heldBallMover._maxRadius = kHeldBallMaxRadius;
+        auto& hands = character.AddComponent<HandsFollowBallController>();
+        hands._leftHand = &leftHand;
+        hands._rightHand = &rightHand;
+        hands._leftHandFollowTarget = &leftGrip.transform();
+        hands._rightHandFollowTarget = &rightGrip.transform();
+        auto& placeholder = character.AddComponent<BallPlaceholderController>();
+        placeholder._ballController = &heldBallMover;
+        placeholder._handsFollowBallController = &hands;
+        placeholder._bodyResetter = &resetter;
+        placeholder._ballPlaceholder = &ballSpot.transform();
+
+        auto& baskets = character.AddComponent<PlayerScoreManager>();
+        baskets._ballController = &ball;
+        baskets._ballScorePanel = settings.ballScorePanel;
+        auto& bricks = character.AddComponent<PlayerDemolishScoreManager>();
+        bricks._ballController = &ball;
+        bricks._demolishScorePanel = settings.demolishScorePanel;
+        rig.scoreManager = &baskets;
+        rig.demolishScoreManager = &bricks;
+
+        auto& player = character.AddComponent<PlayerController>();
+        player._joystickControl = joystick;
+        player._ballController = &ball;
+        player._ballPlaceholderController = &placeholder;
+        player._teleportVisualFeedback = &teleport;
+        player._playerScoreManager = &baskets;
+        player._playerDemolishScoreManager = &bricks;
+        player._body = &body;
+        player._toDisable = &figure;
+        player._velocityModifier = kVelocityModifier;
+        rig.player = &player;
+        rig.resettables = {&ball, &player, &placeholder};
+        return root;
+    });
+    return rig;
+}
+
+void BuildHitSparks(Scene& scene) {
+    scene.Instantiate([](Scene& s) -> GameObject& {
+        GameObject& holder = s.CreateObject("Hit Sparks");
+        holder.AddComponent<BallHitParticleCreator>()._particleTemplate = [](Scene& t) -> GameObject& {
+            GameObject& burst = t.CreateObject("Sparks");
+            ParticleSystem::Settings& sparks = burst.AddComponent<ParticleSystem>().settings;
+            sparks.duration = 0.5f;
+            sparks.playOnAwake = true;
+            sparks.simulationSpace = ParticleSystem::Space::World;
+            sparks.shape = ParticleSystem::Shape::Sphere;
+            sparks.radius = 0.05f;
+            sparks.bursts = {{0.0f, 12}};
+            sparks.startLifetime = {0.2f, 0.4f};
+            sparks.startSpeed = {1.5f, 3.5f};
+            sparks.startSize = {0.06f, 0.13f};
+            sparks.startColor = kSparkColor;
+            sparks.startColorAlternative = kSparkColorAlternative;
+            sparks.gravityModifier = 0.5f;
+            sparks.drag = 2.0f;
+            sparks.sizeOverLifetime = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+            return burst;
+        };
+        return holder;
+    });
+}
+
+WinAnimPlayer& BuildWinEffect(Scene& scene) {
+    WinAnimPlayer* player = nullptr;
+    scene.Instantiate([&player](Scene& s) -> GameObject& {
+        GameObject& holder = s.CreateObject("Win Confetti");
+        player = &holder.AddComponent<WinAnimPlayer>();
+        // Three cannons along the ground in front of the wall, each in two of the game's colours.
+        const struct {
+            float x;
+            Color a;
+            Color b;
+        } cannons[] = {{-3.5f, tuning::kPlayerColor, tuning::kAccentColor},
+                       {0.0f, tuning::kAccentColor, Color::White()},
+                       {3.5f, tuning::kPlayerColor, Color::White()}};
+        for (size_t i = 0; i < 3; ++i) {
+            GameObject& cannon = Node(s, "Cannon", holder.transform(), {cannons[i].x, 0.5f, -1.5f});
+            auto& confetti = cannon.AddComponent<ParticleSystem>();
+            ParticleSystem::Settings& c = confetti.settings;
+            c.duration = 1.0f;
+            c.simulationSpace = ParticleSystem::Space::World;
+            c.shape = ParticleSystem::Shape::Cone;
+            c.coneAngle = 20.0f;
+            c.bursts = {{0.0f, 50}, {0.3f, 30}};
+            c.startLifetime = {2.0f, 3.0f};
+            c.startSpeed = {8.0f, 12.0f};
+            c.startSize = {0.12f, 0.22f};
+            c.startRotation = {0.0f, 360.0f};
+            c.angularVelocity = {-360.0f, 360.0f};
+            c.startColor = cannons[i].a;
+            c.startColorAlternative = cannons[i].b;
+            c.gravityModifier = 0.6f;
+            c.drag = 1.2f;
+            player->_threeSources[i] = &confetti;
+        }
+        return holder;
+    });
+    return *player;
+}

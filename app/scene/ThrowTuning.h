@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/MathTypes.h"
+
+/// The throw's tuning: characters, balls, blast, level race. Arena facts this rests on (Tuning.h):
+/// characters at x = ±3.2 on the ground, walls of 0.25 m bricks from y = 3 up, centred on x = 0,
+/// side walls at x = ±5.6. The first picture is 106 bricks, won at 50 %.
+namespace throwtuning {
+
+// ---- Throw -------------------------------------------------------------------------------------
+/// The longest drag, in world units on the play plane. The bot's joystick is as long as the
+/// player's (JoystickControl's default), so one velocity factor and one mass serve both sides.
+constexpr float kJoystickLength = 1.25f;
+/// Drag → throw speed. A full drag throws at 12.5 m/s: 12 m of range at 45°, across the arena;
+/// the wall's centre is reached with about half a drag; a drag of 0.35 is already a blast (3.5 m/s).
+constexpr float kVelocityModifier = 10.0f;
+
+// ---- Ball --------------------------------------------------------------------------------------
+/// Nearly two bricks across: big enough to read at a glance on a phone, and a blast starts
+/// three bricks wide.
+constexpr float kBallRadius = 0.2f;
+/// Light next to a character (1.2), so a hit shoves it without sending it across the arena.
+constexpr float kBallMass = 0.25f;
+/// Lively bounces off the ground; off a brick (bounciness 0) it comes back at a fifth of its speed.
+constexpr float kBallBounciness = 0.4f;
+/// A ball rolling on the ground comes to rest in a couple of seconds instead of circling the arena.
+constexpr float kBallDrag = 0.15f;
+constexpr float kBallAngularDrag = 1.5f;
+/// Extra downward pull on top of the world's 9.81: a punchier arc and a ball that is back on the
+/// ground sooner, while a full drag still crosses the arena.
+constexpr engine::Vector3 kBallExtraGravity{0.0f, -3.0f, 0.0f};
+
+/// Blast reach per unit of impact speed, over the arrow upgrade's value (1 at the first level,
+/// 2 at the top). A hard hit (about 11 m/s at the wall) sweeps 1.1 m: some 15 bricks of a 3-wide
+/// band; the slowest blast (3.5 m/s) takes 3 to 5. Fully upgraded the same hit sweeps 1.65 m.
+inline engine::AnimationCurve AffectRadiusFactor() { return engine::AnimationCurve::Linear(1.0f, 0.1f, 2.0f, 0.15f); }
+/// Sideways kick (m/s, random in the disc) given to each loose brick: enough to scatter a cluster
+/// before it falls, not enough to fling bricks off the screen.
+inline engine::AnimationCurve ForceFactor() { return engine::AnimationCurve::Linear(1.0f, 2.5f, 2.0f, 4.0f); }
+
+// ---- Character ---------------------------------------------------------------------------------
+/// A recoil of 1.1 × a full drag moves it back at 1.1 m/s: a visible hop that friction stops
+/// within a hand's breadth.
+constexpr float kCharacterMass = 1.2f;
+/// A soft blob one metre tall; its centre stands half a metre above the ground.
+constexpr float kBodyRadius = 0.42f;
+constexpr float kBodyHeight = 1.0f;
+constexpr float kStandHeight = 0.5f * kBodyHeight;
+/// Where the character holds its ball, from its centre: a ball lying on the ground is met here, so
+/// fetching a grounded ball lands the character on its feet. The first ball of a level waits
+/// 0.3 m from it, so the first tap takes it at once.
+constexpr engine::Vector3 kBallSpotOffset{0.0f, kBallRadius - kStandHeight, 0.0f};
+/// The drawn held ball sits at chest height in front of the body, where winding back never sinks
+/// it into the ground.
+constexpr engine::Vector3 kGripOffset{0.0f, 0.5f, -0.52f};
+/// How far the held ball winds back against the aim.
+constexpr float kHeldBallMaxRadius = 0.3f;
+constexpr float kHandRadius = 0.13f;
+/// Hands either side of the held ball, just touching it.
+constexpr float kHandSpacing = kBallRadius + kHandRadius - 0.03f;
+constexpr float kEyeSize = 0.17f;
+constexpr float kPupilSize = 0.09f;
+/// The teleport flash, a little wider than the character.
+constexpr float kFlashSize = 1.4f;
+
+// ---- Level race --------------------------------------------------------------------------------
+/// Three basket passes take a casual player longer than the first walls' bricks (half of 106 bricks
+/// is four hard hits, 20 to 30 s), so the basket stays a bonus route, and a bot needs more than a
+/// lucky pass or two to end a level.
+constexpr int kBallsCountForWin = 3;
+
+// ---- Colours -----------------------------------------------------------------------------------
+/// Each ball is a brighter shade of its thrower, as are the bricks it knocks loose.
+constexpr engine::Color kPlayerBallColor{0.45f, 0.75f, 1.0f, 1.0f};
+constexpr engine::Color kBotBallColor{1.0f, 0.6f, 0.45f, 1.0f};
+constexpr engine::Color kEyeColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kPupilColor{0.1f, 0.1f, 0.16f, 1.0f};
+constexpr float kFlashAlpha = 0.5f;
+constexpr engine::Color kSparkColor{1.0f, 0.95f, 0.7f, 1.0f};
+constexpr engine::Color kSparkColorAlternative{1.0f, 0.75f, 0.3f, 1.0f};
+
+}  // namespace throwtuning
