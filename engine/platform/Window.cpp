@@ -4,10 +4,6 @@
 
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace engine {
 
 struct Window::Handles {
@@ -42,11 +38,6 @@ bool Window::DisplayAvailable() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The GL driver keeps a few bytes of its set-up for the life of the process and is unloaded
-    // before the leak check runs, which then cannot even name it: not ours to report.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
