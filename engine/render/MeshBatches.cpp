@@ -21,9 +21,9 @@ uint32_t MeshBatches::BatchFor(const Key& key) {
 
 void MeshBatches::Write(Member& member, InstanceData& instance) {
     member.transformChange = member.transform->changeCount();
-    member.materialRevision = member.renderer->material_->revision();
+    member.materialRevision = member.material->revision();
     instance.model = member.transform->localToWorldMatrix();
-    const Color& c = member.renderer->material_->color();
+    const Color& c = member.material->color();
     instance.color = {c.r, c.g, c.b, c.a};
     ++written_;
 }
@@ -39,7 +39,8 @@ void MeshBatches::Add(MeshRenderer& renderer) {
     renderer.batch_ = BatchFor(KeyOf(renderer));
     Batch& batch = *batches_[renderer.batch_];
     renderer.slot_ = static_cast<uint32_t>(batch.members.size());
-    batch.members.push_back({&renderer, &renderer.transform(), 0, 0, false});
+    batch.members.push_back({&renderer, &renderer.transform(), renderer.material_.get(), 0, 0,
+                             !renderer.body_.id().IsNull(), false});
     batch.instances.emplace_back();
     Write(batch.members.back(), batch.instances.back());
     ++batch.revision;
@@ -64,13 +65,18 @@ void MeshBatches::Remove(MeshRenderer& renderer) {
     renderer.batch_ = renderer.slot_ = MeshRenderer::kNone;
 }
 
+void MeshBatches::MaterialSwapped(MeshRenderer& renderer) {
+    if (renderer.batch_ != MeshRenderer::kNone)
+        batches_[renderer.batch_]->members[renderer.slot_].material = renderer.material_.get();
+}
+
 bool MeshBatches::Refresh(Batch& batch, uint32_t index) {
     Member& member = batch.members[index];
-    const Material& material = *member.renderer->material_;
+    const Material& material = *member.material;
     const bool recoloured = material.revision() != member.materialRevision;
     if (recoloured && (material.IsBlended() || !(KeyOf(*member.renderer) == batch.key))) return false;
     Matrix4 drawn;
-    const bool interpolated = member.renderer->InterpolatedMatrix(drawn);
+    const bool interpolated = member.hasBody && member.renderer->InterpolatedMatrix(drawn);
     const bool moved = member.transform->changeCount() != member.transformChange || member.interpolated;
     if (!moved && !recoloured && !interpolated) return true;
     Write(member, batch.instances[index]);

@@ -20,6 +20,8 @@ class MeshBatches {
 public:
     void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
+    /// The renderer holds another material object now.
+    void MaterialSwapped(MeshRenderer& renderer);
 
     /// Brings the batches up to date, moves renderers whose material changed kind, and appends one
     /// draw per non-empty batch.
@@ -38,11 +40,15 @@ private:
         Shading shading;
         friend bool operator==(const Key&, const Key&) = default;
     };
+    // Kept apart from the renderer so that a still brick costs two reads elsewhere: its
+    // transform's and its material's change counters.
     struct Member {
         MeshRenderer* renderer;
         const Transform* transform;
+        const Material* material;
         uint32_t transformChange;
         uint32_t materialRevision;
+        bool hasBody;       // under a rigid body, which may interpolate
         bool interpolated;  // drawn at the body's interpolated pose last time
     };
     struct Batch {

@@ -28,14 +28,21 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     material_ = material ? std::move(material) : Material::Default();
     ownsMaterial_ = false;
+    MaterialSwapped();
 }
 
 Material& MeshRenderer::material() {
     if (!ownsMaterial_) {
         material_ = std::make_shared<Material>(*material_);
         ownsMaterial_ = true;
+        MaterialSwapped();
     }
     return *material_;
+}
+
+void MeshRenderer::MaterialSwapped() {
+    if (registered_)
+        if (auto* system = scene().FindSystem<RenderSystem>()) system->MaterialSwapped(*this);
 }
 
 void MeshRenderer::SetCastShadows(bool cast) {

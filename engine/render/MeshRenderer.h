@@ -53,6 +53,7 @@ private:
     friend class RenderSystem;
     friend class MeshBatches;
     static constexpr uint32_t kNone = UINT32_MAX;
+    void MaterialSwapped();
 
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<Material> material_;

@@ -49,6 +49,7 @@ public:
     // Renderers call these as they are enabled and disabled.
     void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
+    void MaterialSwapped(MeshRenderer& renderer) { meshes_.MaterialSwapped(renderer); }
     void Add(SpriteRenderer& renderer) { sprites_.Add(renderer); }
     void Remove(SpriteRenderer& renderer) { sprites_.Remove(renderer); }
     void Add(TextLabel& label) { labels_.Add(label); }
