@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/MathUtils.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -54,12 +55,14 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
-    GameObject* first = scene.FindWithTag(kMainCameraTag);
-    if (!first) return nullptr;
-    if (Camera* camera = first->GetComponent<Camera>(); camera && camera->enabled()) return camera;
-    for (GameObject* object : scene.FindGameObjectsWithTag(kMainCameraTag))
-        if (Camera* camera = object->GetComponent<Camera>(); camera && camera->enabled()) return camera;
-    return nullptr;
+    const RenderSystem* system = scene.FindSystem<RenderSystem>();
+    return system ? system->MainCamera() : nullptr;
+}
+
+void Camera::OnEnable() { scene().System<RenderSystem>().Add(*this); }
+
+void Camera::OnDisable() {
+    if (auto* system = scene().FindSystem<RenderSystem>()) system->Remove(*this);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -44,9 +45,15 @@ public:
     Ray ScreenPointToRay(const Vector3& screen) const;
 
     /// The first active, enabled camera on an object tagged "MainCamera"; null when there is none.
+    /// Looks through the enabled cameras only, not the whole scene.
     static Camera* Main(const Scene& scene);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class RenderSystem;
+
     glm::vec2 screenSize() const;
 
     float fieldOfView_ = 60.0f;
@@ -54,6 +61,7 @@ private:
     float far_ = 1000.0f;
     std::optional<float> aspectOverride_;
     Color background_{0.19f, 0.30f, 0.47f, 1.0f};
+    uint32_t slot_ = UINT32_MAX;  // in the render system's enabled cameras
 };
 
 }  // namespace engine

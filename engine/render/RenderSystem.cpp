@@ -5,7 +5,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -43,6 +42,12 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 
 RenderSystem::Stats RenderSystem::stats() const {
     return {backend_->drawCalls(), meshes_.instancesWritten(), meshes_.renderers(), particles_.size()};
+}
+
+Camera* RenderSystem::MainCamera() const {
+    for (Camera* camera : cameras_.items())
+        if (camera->gameObject().CompareTag(Camera::kMainCameraTag)) return camera;
+    return nullptr;
 }
 
 void RenderSystem::Add(MeshRenderer& renderer) {
@@ -92,7 +97,7 @@ void RenderSystem::PrepareFrame() {
     frame_.Clear();
     frame_.viewport = scene_.screen();
     meshes_.Collect(frame_.opaque);
-    const Camera* camera = Camera::Main(scene_);
+    const Camera* camera = MainCamera();
     if (camera) {
         SetView(*camera);
         SetLight();

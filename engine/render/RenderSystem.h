@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/SceneSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FramePacket.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBatches.h"
@@ -16,7 +17,6 @@
 
 namespace engine {
 
-class Camera;
 struct UiDrawList;
 
 /// Draws the scene after LateUpdate: steps the live particle systems, prepares the frame (opaque
@@ -43,6 +43,8 @@ public:
         size_t liveParticleSystems = 0;
     };
     Stats stats() const;
+    /// The first enabled camera on an active object tagged "MainCamera" (see Camera::Main).
+    Camera* MainCamera() const;
     /// What the last frame prepared.
     const FramePacket& lastFrame() const { return frame_; }
 
@@ -54,6 +56,8 @@ public:
     void Remove(SpriteRenderer& renderer) { sprites_.Remove(renderer); }
     void Add(TextLabel& label) { labels_.Add(label); }
     void Remove(TextLabel& label) { labels_.Remove(label); }
+    void Add(Camera& camera) { cameras_.Add(camera); }
+    void Remove(Camera& camera) { cameras_.Remove(camera); }
     void Add(Light& light) { lights_.Add(light); }
     void Remove(Light& light) { lights_.Remove(light); }
     /// A particle system with work to do is stepped every frame until it has none.
@@ -78,6 +82,7 @@ private:
     SlotList<MeshRenderer, &MeshRenderer::shadowSlot_> shadowCasters_;
     SlotList<SpriteRenderer, &SpriteRenderer::slot_> sprites_;
     SlotList<TextLabel, &TextLabel::slot_> labels_;
+    SlotList<Camera, &Camera::slot_> cameras_;
     SlotList<Light, &Light::slot_> lights_;
     SlotList<ParticleSystem, &ParticleSystem::slot_> particles_;
     Vector3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0}, cameraForward_{0, 0, 1};
