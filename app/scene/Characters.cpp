@@ -64,6 +64,13 @@ MeshRenderer& Shape(Scene& scene, const char* name, Transform& parent, std::shar
     return shape.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
+/// The body's pill, made once at its authored size.
+std::shared_ptr<const engine::Mesh> BodyMesh() {
+    static const auto mesh =
+        std::make_shared<const engine::Mesh>(primitives::MakeCapsule(kBodyRadius, kBodyHeight, 32, 10));
+    return mesh;
+}
+
 /// A hand: a small kinematic body the hand follower moves, riding on the character otherwise.
 engine::Rigidbody& Hand(Scene& scene, const char* name, Transform& figure, const Vector3& localPosition,
                         const std::shared_ptr<Material>& material) {
@@ -72,8 +79,7 @@ engine::Rigidbody& Hand(Scene& scene, const char* name, Transform& figure, const
     auto& body = hand.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
     hand.AddComponent<engine::SphereCollider>().SetRadius(kHandRadius);
-    Shape(scene, "View", hand.transform(), primitives::Sphere(), Vector3(2.0f * kHandRadius), material)
-        .SetCastShadows(true);
+    Shape(scene, "View", hand.transform(), primitives::Sphere(), Vector3(2.0f * kHandRadius), material);
     return body;
 }
 
@@ -171,11 +177,9 @@ CharacterRig BuildCharacter(Scene& scene, const CharacterSettings& settings) {
         // What a teleport hides: the figure, its hands and the held ball.
         GameObject& figure = Node(s, "Figure", character.transform(), Vector3(0.0f));
         auto skin = Material::Lit(settings.bodyColor);
-        Shape(s, "Body", figure.transform(), primitives::Capsule(),
-              {2.0f * kBodyRadius, 0.5f * kBodyHeight, 2.0f * kBodyRadius}, skin)
-            .SetCastShadows(true);
-        Eye(s, "Left Eye", figure.transform(), {-0.14f, 0.24f, -0.34f});
-        Eye(s, "Right Eye", figure.transform(), {0.14f, 0.24f, -0.34f});
+        Shape(s, "Body", figure.transform(), BodyMesh(), Vector3(1.0f), skin).SetCastShadows(true);
+        Eye(s, "Left Eye", figure.transform(), {-0.17f, 0.3f, -0.41f});
+        Eye(s, "Right Eye", figure.transform(), {0.17f, 0.3f, -0.41f});
 
         auto ballMaterial = Material::Lit(settings.ballColor);
         GameObject& ballSpot = Node(s, "Ball Spot", figure.transform(), kBallSpotOffset);

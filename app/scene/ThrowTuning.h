@@ -44,26 +44,26 @@ inline engine::AnimationCurve ForceFactor() { return engine::AnimationCurve::Lin
 /// A recoil of 1.1 × a full drag moves it back at 1.15 m/s: a visible hop that friction stops
 /// within a hand's breadth.
 constexpr float kCharacterMass = 1.2f;
-/// A soft blob one metre tall; its centre stands half a metre above the ground.
-constexpr float kBodyRadius = 0.42f;
-constexpr float kBodyHeight = 1.0f;
+/// A soft pill a metre and a quarter tall, big enough to read on a phone from the camera's 25 m.
+constexpr float kBodyRadius = 0.5f;
+constexpr float kBodyHeight = 1.25f;
 constexpr float kStandHeight = 0.5f * kBodyHeight;
 /// Where the character holds its ball, from its centre: a ball lying on the ground is met here, so
 /// fetching a grounded ball lands the character on its feet. The first ball of a level waits
-/// 0.3 m from it, so the first tap takes it at once.
+/// 0.43 m from it, so the first tap takes it at once.
 constexpr engine::Vector3 kBallSpotOffset{0.0f, kBallRadius - kStandHeight, 0.0f};
 /// The drawn held ball sits at chest height in front of the body, where winding back never sinks
 /// it into the ground.
-constexpr engine::Vector3 kGripOffset{0.0f, 0.5f, -0.52f};
+constexpr engine::Vector3 kGripOffset{0.0f, 0.5f, -0.65f};
 /// How far the held ball winds back against the aim.
 constexpr float kHeldBallMaxRadius = 0.3f;
-constexpr float kHandRadius = 0.13f;
+constexpr float kHandRadius = 0.14f;
 /// Hands either side of the held ball, just touching it.
 constexpr float kHandSpacing = kBallRadius + kHandRadius - 0.03f;
-constexpr float kEyeSize = 0.17f;
-constexpr float kPupilSize = 0.09f;
+constexpr float kEyeSize = 0.22f;
+constexpr float kPupilSize = 0.11f;
 /// The teleport flash, a little wider than the character.
-constexpr float kFlashSize = 1.4f;
+constexpr float kFlashSize = 1.6f;
 
 // ---- Level race --------------------------------------------------------------------------------
 /// Three basket passes take a casual player longer than the first walls' bricks (six to eight
