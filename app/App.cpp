@@ -5,6 +5,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/autoplay/Autopilot.h"
+#include "app/autoplay/LevelReport.h"
+#include "app/autoplay/PointerScript.h"
 #include "app/content/LevelManifest.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/GameState.h"
@@ -52,9 +55,36 @@ int RunApp(const AppOptions& options) {
         engine::Scene scene;
         scene.screen() = {options.width, options.height};
         scene.time().SetTargetFrameRate(60);
-        BuildGameScene(scene, manifest);
+        const GameSceneRefs refs = BuildGameScene(scene, manifest);
+
+        // What drives the player's pointer besides a finger: the autopilot or a script.
+        std::unique_ptr<engine::InputSource> driver;
+        if (options.autoplay) driver = std::make_unique<Autopilot>(scene, *refs.player, *refs.basket);
+        if (!options.script.empty()) {
+            auto script = std::make_unique<PointerScript>(PointerScript::Load(options.script, error));
+            if (!error.empty()) {
+                std::fprintf(stderr, "wallop: %s\n", error.c_str());
+                return 1;
+            }
+            script->Attach(scene);
+            driver = std::move(script);
+        }
+
         if (options.headless) {
-            exitCode = engine::RunHeadless(scene, options.frames, 1.0f / 60.0f, store.get());
+            scene.SetInputSource(driver.get());
+            if (options.levels > 0) {
+                auto& report = scene.CreateObject("Level Report").AddComponent<LevelReport>();
+                report._playerBricks = refs.playerBricks;
+                report._botBricks = refs.botBricks;
+                // A level that nobody finishes must not hold the run forever: ten minutes of game each.
+                const int cap = options.levels * 60 * 600;
+                for (int frame = 0; frame < cap && report.levelsEnded() < options.levels; ++frame)
+                    scene.Tick(1.0f / 60.0f);
+                exitCode = engine::RunHeadless(scene, 0, 1.0f / 60.0f, store.get());
+            } else {
+                exitCode = engine::RunHeadless(scene, options.frames, 1.0f / 60.0f, store.get());
+            }
+            scene.SetInputSource(nullptr);
             std::printf("%s\n", DescribeGameState(scene).c_str());
         } else {
             engine::WindowOptions windowOptions;
@@ -70,6 +100,7 @@ int RunApp(const AppOptions& options) {
                 engine::LoopSettings loop;
                 loop.frames = options.frames;
                 loop.screenshot = options.screenshot;
+                loop.driver = driver.get();
                 exitCode = engine::RunWindowed(scene, *window, loop, store.get());
             }
         }

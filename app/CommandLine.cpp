@@ -37,6 +37,13 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     std::string window;
     app.add_option("--window", window, "Window size in pixels (default 540x960)")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
+    auto* autoplay = app.add_flag("--autoplay", options.autoplay, "Let the autopilot play the player's side");
+    app.add_option("--script", options.script, "Replay timed pointer events from this file (see the README)")
+        ->check(CLI::ExistingFile)
+        ->excludes(autoplay);
+    app.add_option("--levels", options.levels, "Headless: play this many levels, a line each, then exit")
+        ->check(CLI::PositiveNumber)
+        ->needs(headless);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

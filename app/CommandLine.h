@@ -15,6 +15,9 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    bool autoplay = false;
+    std::filesystem::path script;  // empty: no script
+    int levels = 0;  // headless: 0 runs for `frames`, else until this many levels have ended
 
     static constexpr int kHeadlessFrames = 600;
     static constexpr int kScreenshotFrames = 45;

@@ -2,6 +2,8 @@
 
 #include "app/content/LevelManifest.h"
 #include "app/scene/Brick.h"
+#include "app/scene/Characters.h"
+#include "app/scene/ThrowTuning.h"
 #include "app/scene/Screens.h"
 #include "app/scene/Tuning.h"
 #include "engine/math/Rotation.h"
@@ -24,6 +26,10 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/Tags.h"
 #include "game/flow/ViewManager.h"
+#include "game/input/JoystickControl.h"
+#include "game/input/MouseInputController.h"
+#include "game/player/DemolishScorePanel.h"
+#include "game/player/PlayerController.h"
 #include "game/walls/WallCubeCreator.h"
 
 using engine::GameObject;
@@ -95,18 +101,11 @@ engine::Prefab LevelTemplate(const LevelEntry& entry) {
     };
 }
 
-GameObject& StandIn(Scene& scene, const char* name, const Vector3& spot, engine::Color color) {
-    GameObject& character = scene.CreateObject(name);
-    character.transform().SetPosition(spot + Vector3(0, 0.6f, 0));
-    character.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
-    character.AddComponent<MeshRenderer>(primitives::Capsule(), Material::Lit(color)).SetCastShadows(true);
-    return character;
-}
-
 }  // namespace
 
-void BuildGameScene(Scene& scene, const LevelManifest& manifest) {
-    scene.Instantiate([&manifest](Scene& s) -> GameObject& {
+GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
+    GameSceneRefs refs;
+    scene.Instantiate([&manifest, &refs](Scene& s) -> GameObject& {
         GameObject& game = s.CreateObject("Game");
         auto& view = game.AddComponent<ViewManager>();
         BuildArena(s, view);
@@ -126,13 +125,29 @@ void BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         rim.transform().SetLocalRotation(engine::Rotation::Euler(-25.0f, 0.0f, 0.0f));  // tipped so the hoop reads
         rim.AddComponent<MeshRenderer>(primitives::Torus(), Material::Lit(tuning::kBasketColor)).SetCastShadows(true);
 
-        StandIn(s, "Player", tuning::kPlayerSpot, tuning::kPlayerColor);
-        GameObject& bot = StandIn(s, "Bot", tuning::kBotSpot, tuning::kBotColor);
-        auto& botController = bot.AddComponent<BotController>();
-
         Screens screens = BuildScreens(s);
 
+        // The finger: pointer layer and joystick, then the two throwers.
+        GameObject& input = s.CreateObject("Input");
+        auto& pointer = input.AddComponent<MouseInputController>();
+        auto& joystick = input.AddComponent<JoystickControl>();
+        joystick._inputController = &pointer;
+        joystick._maxDistance = throwtuning::kJoystickLength;
+        CharacterRig player = BuildCharacter(s, CharacterSettings::Player(joystick));
+        CharacterSettings botSettings = CharacterSettings::Bot();
+        botSettings.demolishScorePanel = screens.botScore->GetComponent<DemolishScorePanel>();
+        CharacterRig bot = BuildCharacter(s, botSettings);
+        auto& botController = bot.root->AddComponent<BotController>();
+        BuildHitSparks(s);
+        WinAnimPlayer& winEffect = BuildWinEffect(s);
+
         auto& detector = game.AddComponent<LevelCompleteDetector>();
+        detector._mainPlayerScoreManager = player.scoreManager;
+        detector._botScoreManager = bot.scoreManager;
+        detector._mainPlayerDemolishScoreManager = player.demolishScoreManager;
+        detector._botDemolishScoreManager = bot.demolishScoreManager;
+        detector._winAnimPlayer = &winEffect;
+        detector._ballsCountForWin = throwtuning::kBallsCountForWin;
         auto& loader = game.AddComponent<LevelLoader>();
         loader._levelContainer = &container.transform();
         auto& provider = game.AddComponent<LevelDataProvider>();
@@ -144,10 +159,16 @@ void BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         levels._basketController = basket.GetComponent<BasketController>();
         levels._botController = &botController;
         levels._botDemolishScoreUI = screens.botScore;
-        levels._resettables = {&botController};
+        levels._resettables = player.resettables;
+        levels._resettables.insert(levels._resettables.end(), bot.resettables.begin(), bot.resettables.end());
+        levels._resettables.push_back(&botController);
         levels._wallCubeCreator = &wallCreator;
         auto& manager = game.AddComponent<GameManager>();
         manager._mainMenuPopup = screens.mainMenu;
+        detector._gameManager = &manager;
+
+        refs = {player.player, &basket.transform(), player.demolishScoreManager, bot.demolishScoreManager};
         return game;
     });
+    return refs;
 }

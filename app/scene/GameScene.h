@@ -2,10 +2,21 @@
 
 namespace engine {
 class Scene;
-}
+class Transform;
+}  // namespace engine
 struct LevelManifest;
+class PlayerController;
+class PlayerDemolishScoreManager;
+
+/// What a driver of the scene (the autopilot, a level report) needs to see.
+struct GameSceneRefs {
+    PlayerController* player = nullptr;
+    engine::Transform* basket = nullptr;
+    PlayerDemolishScoreManager* playerBricks = nullptr;
+    PlayerDemolishScoreManager* botBricks = nullptr;
+};
 
 /// Assembles the game's scene: arena, camera and light, the level machinery with one template per
 /// manifest level, the wall builder and its brick, the basket, both characters' spots and the
 /// overlay. The manifest must outlive the scene (templates hold its pictures).
-void BuildGameScene(engine::Scene& scene, const LevelManifest& manifest);
+GameSceneRefs BuildGameScene(engine::Scene& scene, const LevelManifest& manifest);

@@ -11,6 +11,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiToggle.h"
+#include "game/player/DemolishScorePanel.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/MainMenuPopup.h"
 #include "game/ui/MainPlayerProgressHandler.h"
@@ -102,7 +103,9 @@ Screens BuildScreens(Scene& scene) {
 
     GameObject& botScore = Element(scene, "Bot Bricks", canvas, {{1.0f, 1.0f}, {-150, -330}, {220, 80}});
     Image(botScore, tuning::kPanelColor, 40);
-    Label(botScore, "BOT", 52).SetColor(tuning::kBotColor);
+    auto& botBricks = botScore.AddComponent<DemolishScorePanel>();
+    botBricks._scoreText = &Label(botScore, "0", 52);
+    botBricks._scoreText->SetColor(tuning::kBotColor);
     screens.botScore = &botScore;
 
     GameObject& restart = Element(scene, "Restart", canvas, {{0.0f, 1.0f}, {120, -140}, {150, 150}});

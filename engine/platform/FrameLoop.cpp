@@ -74,7 +74,18 @@ int RunWindowed(Scene& scene, Window& window, const LoopSettings& settings, KeyV
     RenderSystem& renderer = scene.System<RenderSystem>();
     renderer.SetBackend(std::move(backend));
     SdlInputSource input;
-    scene.SetInputSource(&input);
+    // The window's own input first, then whatever else drives the pointer.
+    struct Both final : InputSource {
+        InputSource* first;
+        InputSource* second;
+        void Pump(InputState& state, double time) override {
+            first->Pump(state, time);
+            if (second) second->Pump(state, time);
+        }
+    } both;
+    both.first = &input;
+    both.second = settings.driver;
+    scene.SetInputSource(&both);
     MatchScreen(scene, window, input);
 
     const bool screenshot = !settings.screenshot.empty();

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class InputSource;
 class KeyValueStore;
 class Scene;
 class Window;
@@ -13,6 +14,8 @@ struct LoopSettings {
     /// Written from the last frame (frames must be set); frames then advance by the fixed step.
     std::filesystem::path screenshot;
     float fixedStep = 1.0f / 60.0f;  // headless and screenshot runs
+    /// Also pumped each frame, after the window's own events (an autopilot, a script). Not owned.
+    InputSource* driver = nullptr;
 };
 
 /// Runs the scene in the window: SDL events feed the input, the drawable size is the scene's screen,

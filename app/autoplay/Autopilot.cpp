@@ -1,0 +1,115 @@
+#include "app/autoplay/Autopilot.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "app/scene/ThrowTuning.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Layers.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/AbstractPopup.h"
+#include "game/walls/WallCube.h"
+
+namespace {
+
+// A casual player's rhythm, in real seconds.
+constexpr double kThinkTime = 0.7;    // between a throw and the next press
+constexpr double kHoldTime = 0.35;    // pressing before dragging: the character fetches its ball
+constexpr int kDragFrames = 6;        // the drag itself
+constexpr double kPanelPause = 1.2;   // looking at a panel before tapping it away
+constexpr float kBasketChance = 0.15f;
+constexpr float kAimNoiseDegrees = 2.5f;
+constexpr float kNeighbourRadius = 0.6f;
+constexpr float kGravity = 9.81f - throwtuning::kBallExtraGravity.y;
+
+}  // namespace
+
+bool Autopilot::AnyPanelShown() const {
+    for (const AbstractPopup* popup : scene_.FindObjectsOfType<AbstractPopup>(true))
+        if (popup->IsShown()) return true;
+    return false;
+}
+
+glm::vec2 Autopilot::ToScreen(const glm::vec3& world) const {
+    const engine::Camera* camera = engine::Camera::Main(scene_);
+    return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(0.0f);
+}
+
+glm::vec3 Autopilot::ChooseTarget() const {
+    if (engine::Random::Value() < kBasketChance) return basket_.position();
+    std::vector<glm::vec3> standing;
+    for (const WallCube* brick : scene_.FindObjectsOfType<WallCube>())
+        if (brick->gameObject().layer() == Layers::Default) standing.push_back(brick->transform().position());
+    if (standing.empty()) return basket_.position();
+    // A sample keeps the count cheap on big walls; the densest spot of it is good enough to aim at.
+    const size_t step = standing.size() / 64 + 1;
+    glm::vec3 best = standing[0];
+    int bestCount = -1;
+    for (size_t i = 0; i < standing.size(); i += step) {
+        int count = 0;
+        for (const glm::vec3& other : standing) count += glm::distance(standing[i], other) < kNeighbourRadius;
+        if (count > bestCount) {
+            bestCount = count;
+            best = standing[i];
+        }
+    }
+    return best;
+}
+
+glm::vec3 Autopilot::DragFor(const glm::vec3& from, const glm::vec3& to) const {
+    const float maxSpeed = throwtuning::kJoystickLength * throwtuning::kVelocityModifier;
+    const float speed = maxSpeed * engine::Random::Range(0.8f, 1.0f);
+    const float dx = std::abs(to.x - from.x), dy = to.y - from.y;
+    // The low (direct) angle that reaches the target at this speed; a lob at 50° when it cannot.
+    const float v2 = speed * speed;
+    const float disc = v2 * v2 - kGravity * (kGravity * dx * dx + 2.0f * dy * v2);
+    float angle = disc >= 0.0f && dx > 1e-3f ? std::atan((v2 - std::sqrt(disc)) / (kGravity * dx)) : 0.87f;
+    angle += glm::radians(engine::Random::Range(-kAimNoiseDegrees, kAimNoiseDegrees));
+    const float side = to.x >= from.x ? 1.0f : -1.0f;
+    return glm::vec3(side * std::cos(angle), std::sin(angle), 0.0f) * (speed / throwtuning::kVelocityModifier);
+}
+
+void Autopilot::Pump(engine::InputState& state, double now) {
+    const GameManager* manager = GameManager::Instance();
+    if (step_ == Step::Idle) {
+        if (now < nextAt_ || !manager) return;
+        if (!manager->IsGameStarted()) {
+            // Menus and panels go at the first touch, in the screen's middle, clear of the buttons.
+            if (manager->Phase() == GamePhase::Menu || AnyPanelShown()) {
+                const glm::vec2 middle(scene_.screen().width * 0.5f, scene_.screen().height * 0.45f);
+                state.PointerDown(middle);
+                state.PointerUp(middle);
+                nextAt_ = now + kPanelPause;
+            }
+            return;
+        }
+        anchor_ = player_.transform().position();
+        drag_ = DragFor(anchor_, ChooseTarget());
+        state.PointerDown(ToScreen(anchor_));
+        step_ = Step::Holding;
+        nextAt_ = now + kHoldTime;
+        return;
+    }
+    if (step_ == Step::Holding) {
+        state.PointerMove(ToScreen(anchor_));
+        if (now < nextAt_) return;
+        step_ = Step::Dragging;
+        dragFrame_ = 0;
+        return;
+    }
+    // Dragging: a few frames from the anchor out to the full drag, then let go.
+    ++dragFrame_;
+    const glm::vec2 finger = ToScreen(anchor_ + drag_ * (static_cast<float>(dragFrame_) / kDragFrames));
+    if (dragFrame_ < kDragFrames) {
+        state.PointerMove(finger);
+        return;
+    }
+    state.PointerMove(finger);
+    state.PointerUp(finger);
+    step_ = Step::Idle;
+    nextAt_ = now + kThinkTime;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/input/InputState.h"
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+class PlayerController;
+
+/// Plays like a casual player through the pointer, as a finger would: taps through the menu and
+/// the level-end panels, and throws from its character at the densest part of the wall (now and
+/// then at the basket), with a little noise in aim and strength. Draws from the engine's random
+/// generator, so a seeded run repeats exactly.
+class Autopilot final : public engine::InputSource {
+public:
+    Autopilot(engine::Scene& scene, const PlayerController& player, const engine::Transform& basket)
+        : scene_(scene), player_(player), basket_(basket) {}
+
+    void Pump(engine::InputState& state, double unscaledTime) override;
+
+private:
+    enum class Step { Idle, Holding, Dragging };
+
+    /// Where to aim: a standing brick with the most standing neighbours, or the basket.
+    glm::vec3 ChooseTarget() const;
+    /// The drag (play-plane units) that throws from `from` to `to` at a direct angle.
+    glm::vec3 DragFor(const glm::vec3& from, const glm::vec3& to) const;
+    glm::vec2 ToScreen(const glm::vec3& world) const;
+    bool AnyPanelShown() const;
+
+    engine::Scene& scene_;
+    const PlayerController& player_;
+    const engine::Transform& basket_;
+    Step step_ = Step::Idle;
+    double nextAt_ = 0.5;
+    int dragFrame_ = 0;
+    glm::vec3 anchor_{0.0f};
+    glm::vec3 drag_{0.0f};
+};

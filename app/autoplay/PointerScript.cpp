@@ -1,0 +1,78 @@
+#include "app/autoplay/PointerScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+constexpr const char* kForm = "expected `<seconds> down|move|up [world] <x> <y>`";
+
+/// One line's event; false with the reason when it does not read.
+bool ParseLine(std::istringstream& in, PointerScript::Event& event, std::string& why) {
+    std::string action, x, rest;
+    if (!(in >> event.time) || event.time < 0.0) return why = "bad time", false;
+    in >> action;
+    if (action == "down") event.action = engine::PointerAction::Down;
+    else if (action == "move") event.action = engine::PointerAction::Move;
+    else if (action == "up") event.action = engine::PointerAction::Up;
+    else return why = "unknown action '" + action + "'", false;
+    if (in >> std::ws && in.peek() == 'w') {
+        in >> x;
+        if (x != "world") return why = "unknown word '" + x + "'", false;
+        event.world = true;
+    }
+    if (!(in >> event.point.x >> event.point.y)) return why = "bad point", false;
+    if (in >> rest) return why = "unexpected '" + rest + "'", false;
+    return true;
+}
+
+}  // namespace
+
+PointerScript PointerScript::Load(const std::filesystem::path& path, std::string& error) {
+    PointerScript script;
+    std::ifstream file(path);
+    if (!file) {
+        error = path.string() + ": cannot be opened";
+        return script;
+    }
+    std::string line;
+    double last = 0.0;
+    for (int number = 1; std::getline(file, line); ++number) {
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        std::istringstream in(line);
+        in.imbue(std::locale::classic());
+        Event event;
+        std::string why;
+        if (ParseLine(in, event, why) && event.time < last) why = "time goes backwards";
+        if (!why.empty()) {
+            error = path.string() + ":" + std::to_string(number) + ": " + why + " (" + kForm + ")";
+            script.events_.clear();
+            return script;
+        }
+        last = event.time;
+        script.events_.push_back(event);
+    }
+    return script;
+}
+
+void PointerScript::Pump(engine::InputState& state, double unscaledTime) {
+    while (!events_.empty() && events_.front().time <= unscaledTime + 1e-9) {
+        const Event event = events_.front();
+        events_.pop_front();
+        glm::vec2 point = event.point;
+        if (event.world) {
+            const engine::Camera* camera = scene_ ? engine::Camera::Main(*scene_) : nullptr;
+            if (!camera) continue;
+            point = glm::vec2(camera->WorldToScreenPoint({event.point, 0.0f}));
+        }
+        switch (event.action) {
+            case engine::PointerAction::Down: state.PointerDown(point); break;
+            case engine::PointerAction::Move: state.PointerMove(point); break;
+            case engine::PointerAction::Up: state.PointerUp(point); return;  // a release ends the frame's events
+        }
+    }
+}
