@@ -20,7 +20,7 @@ protected:
     /// Builds the scene; tests may seed the store first.
     void Build() {
         ASSERT_TRUE(Manifest().errors.empty()) << Manifest().errors.front();
-        BuildGameScene(h.scene(), Manifest());
+        lastRefs = BuildGameScene(h.scene(), Manifest());
         h.Step();  // first frame: every Start runs and the stored level loads behind the menu
     }
     /// A tap somewhere in the middle of the screen, away from the buttons.
@@ -33,6 +33,8 @@ protected:
 
     TempStore store;
     SceneHarness h{1.0f / 60.0f};
+    GameSceneRefs lastRefs;
+    GameSceneRefs refs;
 };
 
 }  // namespace testing_support
