@@ -137,7 +137,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         CharacterSettings botSettings = CharacterSettings::Bot();
         botSettings.demolishScorePanel = screens.botScore->GetComponent<DemolishScorePanel>();
         CharacterRig bot = BuildCharacter(s, botSettings);
-        auto& botController = bot.root->AddComponent<BotController>();
+        // On the character, below the rig root, which is what the bot's switch shows and hides.
+        auto& botController = bot.player->gameObject().AddComponent<BotController>();
         BuildHitSparks(s);
         WinAnimPlayer& winEffect = BuildWinEffect(s);
 

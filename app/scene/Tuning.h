@@ -38,7 +38,6 @@ constexpr float kBrickObjectSize = 0.5f;
 constexpr float kBrickSpacing = kBrickScaleFactor * kBrickObjectSize;
 /// The drawn cube (world size) is a little smaller than its cell, so the joints read as mortar.
 constexpr float kBrickViewSize = 0.22f;
-constexpr float kBrickColliderRadius = 0.25f;
 /// A brick knocked loose by the player's ball, and by the bot's: translucent at the end of its fade.
 constexpr engine::Color kPlayerBrickColor{0.25f, 0.55f, 1.0f, 0.75f};
 constexpr engine::Color kBotBrickColor{1.0f, 0.38f, 0.32f, 0.75f};
