@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SlotTable.h"
+
 namespace engine {
 
 /// Index plus generation; generation 0 is null. Stays valid to hold after its object is gone.
@@ -17,24 +19,15 @@ struct ObjectId {
 
 class Object;
 
-/// Slot table that resolves ids to live objects. Single-threaded, like the rest of the frame.
+/// The table every scene object's id lives in. Single-threaded, like the rest of the frame.
 class ObjectRegistry {
 public:
-    static ObjectId Register(Object* object);
-    static void Unregister(ObjectId id);
-    static Object* Resolve(ObjectId id) {
-        if (id.index >= slots().size()) return nullptr;
-        const Slot& slot = slots()[id.index];
-        return slot.generation == id.generation ? slot.object : nullptr;
-    }
+    static ObjectId Register(Object* object) { return Table().Register(object); }
+    static void Unregister(ObjectId id) { Table().Unregister(id); }
+    static Object* Resolve(ObjectId id) { return Table().Resolve(id); }
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
-    static std::vector<Slot>& slots();
-    static std::vector<uint32_t>& freeSlots();
+    static SlotTable<Object, ObjectId>& Table();
 };
 
 /// Base of everything in a scene that can be destroyed: game objects and components.

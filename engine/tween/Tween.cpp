@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SlotTable.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
@@ -15,20 +16,9 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Tween* tween = nullptr;
-    uint32_t generation = 1;
-};
-
-// The same slot-and-generation scheme as ObjectRegistry, for tweens.
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> table(1);  // slot 0 stays unused so a zeroed id never resolves
+SlotTable<Tween, TweenId>& Table() {
+    static SlotTable<Tween, TweenId> table;
     return table;
-}
-
-std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> list;
-    return list;
 }
 
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
@@ -59,34 +49,16 @@ double Tween::TimeTolerance(double duration) {
     return 1e-6 * (1.0 + duration);
 }
 
-TweenId Tween::Register(Tween* tween) {
-    auto& table = Slots();
-    auto& free = FreeSlots();
-    uint32_t index;
-    if (!free.empty()) {
-        index = free.back();
-        free.pop_back();
-    } else {
-        index = static_cast<uint32_t>(table.size());
-        table.emplace_back();
-    }
-    table[index].tween = tween;
-    return {index, table[index].generation};
-}
+TweenId Tween::Register(Tween* tween) { return Table().Register(tween); }
 
 void Tween::Unregister() {
     if (id_.IsNull()) return;
-    Slot& slot = Slots()[id_.index];
-    slot.tween = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
-    FreeSlots().push_back(id_.index);
+    Table().Unregister(id_);
     id_ = {};
 }
 
 Tween* Tween::Find(TweenId id) {
-    const auto& table = Slots();
-    if (id.index >= table.size() || table[id.index].generation != id.generation) return nullptr;
-    Tween* tween = table[id.index].tween;
+    Tween* tween = Table().Resolve(id);
     if (tween && !tween->LinkAlive()) {
         tween->manager_->Retire(*tween, false);
         return nullptr;
