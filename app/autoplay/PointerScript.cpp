@@ -41,8 +41,8 @@ PointerScript PointerScript::Load(const std::filesystem::path& path, std::string
     std::string line;
     double last = 0.0;
     for (int number = 1; std::getline(file, line); ++number) {
-        const size_t start = line.find_first_not_of(" \t\r");
-        if (start == std::string::npos || line[start] == '#') continue;
+        line = line.substr(0, line.find('#'));  // a comment runs to the end of its line
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream in(line);
         in.imbue(std::locale::classic());
         Event event;

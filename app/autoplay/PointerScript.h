@@ -18,7 +18,7 @@ class Scene;
 /// One event per line: `<seconds> <down|move|up> <x> <y>` in screen pixels (origin bottom-left),
 /// or `<seconds> <down|move|up> world <x> <y>` for a point of the play plane (z = 0), turned into
 /// pixels through the main camera when it fires. Seconds are real time since the start and must
-/// not go backwards. Blank lines and lines starting with `#` are skipped.
+/// not go backwards. `#` starts a comment that runs to the end of the line.
 class PointerScript final : public engine::InputSource {
 public:
     struct Event {
