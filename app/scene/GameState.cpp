@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
+#include "game/flow/LevelCompleteDetector.h"
 #include "game/flow/LevelManager.h"
+#include "game/player/PlayerDemolishScoreManager.h"
 #include "game/walls/WallCube.h"
 #include "game/walls/WallCubeCreator.h"
 
@@ -35,6 +37,10 @@ std::string DescribeGameState(const engine::Scene& scene) {
     for (const WallCube* brick : scene.FindObjectsOfType<WallCube>())
         if (brick->gameObject().layer() == Layers::Default) ++standing;
     state["standing"] = standing;
+    const auto* detector = scene.FindObjectOfType<LevelCompleteDetector>();
+    const auto count = [](const PlayerDemolishScoreManager* side) { return side ? side->GetDemolishedBrickCount() : 0; };
+    state["bricksPlayer"] = detector ? count(detector->_mainPlayerDemolishScoreManager) : 0;
+    state["bricksBot"] = detector ? count(detector->_botDemolishScoreManager) : 0;
     state["frames"] = scene.time().frameCount();
     state["time"] = scene.time().time();
     return state.dump();
