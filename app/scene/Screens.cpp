@@ -74,7 +74,8 @@ Screens BuildScreens(Scene& scene) {
     GameObject& title = Element(scene, "Title", menu.transform(), {{0.5f, 0.5f}, {0, 420}, {1000, 200}});
     Label(title, "WALLOP", 170).SetColor(tuning::kAccentColor);
     // Low on the screen, below the characters' feet.
-    GameObject& band = Element(scene, "Band", menu.transform(), {{0.5f, 0.0f}, {0, 110}, {1080, 170}});
+    GameObject& band = Element(scene, "Band", menu.transform(), {{0.5f, 0.0f}, {0, 110}, {0, 170}});
+    band.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});  // edge to edge on any screen
     Image(band, tuning::kPanelColor);
     Label(band, "TAP TO PLAY", 96);
     auto& menuPopup = menu.AddComponent<MainMenuPopup>();
