@@ -3,30 +3,20 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Camera.h"
-#include "game/flow/GameManager.h"
 #include "game/input/JoystickControl.h"
 #include "game/input/MouseInputController.h"
-#include "support/SceneHarness.h"
+#include "e2e/GameSceneFixture.h"
 
 namespace {
 
-/// A joystick fed through the pointer layer by a camera at z = -10 looking at the play plane.
-class Joystick : public ::testing::Test {
+/// The game's own joystick, fed through its pointer layer, with play started.
+class Joystick : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        auto& s = h.scene();
-        s.Instantiate([this](engine::Scene& scene) -> engine::GameObject& {
-            engine::GameObject& camera = scene.CreateObject("Main Camera");
-            camera.SetTag("MainCamera");
-            camera.transform().SetPosition({0, 0, -10});
-            camera.AddComponent<engine::Camera>();
-            engine::GameObject& root = scene.CreateObject("Input");
-            manager = &root.AddComponent<GameManagerForInput>();
-            input = &root.AddComponent<MouseInputController>();
-            joystick = &root.AddComponent<JoystickControl>();
-            joystick->_inputController = input;
-            return root;
-        });
+        Build();
+        TapScreen();  // the menu goes: play starts, so the joystick listens
+        input = h.scene().FindObjectOfType<MouseInputController>();
+        joystick = h.scene().FindObjectOfType<JoystickControl>();
         joystick->MouseReleaseEvent.Subscribe([this](glm::vec3) {
             releasedArrow = joystick->ArrowVector();
             releasedMoved = joystick->HasMoved();
@@ -34,18 +24,11 @@ protected:
         });
     }
 
-    /// The game manager with play switched on, without its level machinery.
-    struct GameManagerForInput : GameManager {
-        void Start() override { StartPlayForTests(); }
-    };
-
     /// Screen pixel of a world point on the play plane.
     glm::vec2 Screen(glm::vec2 world) {
         return glm::vec2(engine::Camera::Main(h.scene())->WorldToScreenPoint({world, 0.0f}));
     }
 
-    testing_support::SceneHarness h;
-    GameManagerForInput* manager = nullptr;
     MouseInputController* input = nullptr;
     JoystickControl* joystick = nullptr;
     glm::vec3 releasedArrow{9.0f};
@@ -54,10 +37,11 @@ protected:
 };
 
 TEST_F(Joystick, PointerPointsLieOnThePlayPlaneInCameraSpace) {
-    const glm::vec3 p = input->ConvertMousePositionToCameraSpace({Screen({1.5f, -2.0f}), 0.0f});
-    EXPECT_NEAR(p.x, 1.5f, 1e-3f);
-    EXPECT_NEAR(p.y, -2.0f, 1e-3f);
-    EXPECT_NEAR(p.z, 10.0f, 1e-3f);
+    const glm::vec3 p = input->ConvertMousePositionToCameraSpace({Screen({1.5f, 2.0f}), 0.0f});
+    const glm::vec3 camera = engine::Camera::Main(h.scene())->transform().position();
+    EXPECT_NEAR(p.x, 1.5f - camera.x, 1e-3f);
+    EXPECT_NEAR(p.y, 2.0f - camera.y, 1e-3f);
+    EXPECT_NEAR(p.z, 25.0f, 1e-3f);  // the camera stands 25 m in front of the play plane
 }
 
 TEST_F(Joystick, TapThenReleaseWithoutMovingThrowsNothing) {
