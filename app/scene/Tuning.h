@@ -9,7 +9,9 @@ namespace tuning {
 // ---- Arena -------------------------------------------------------------------------------------
 /// Half the arena's width: the side walls stand just outside what a 9:16 screen shows.
 constexpr float kArenaHalfWidth = 5.6f;
-constexpr float kArenaHeight = 16.0f;
+/// The side walls' height: far above what any throw reaches (a full drag straight up climbs about
+/// 13 m), so no ball ever leaves the arena over them.
+constexpr float kArenaHeight = 60.0f;
 /// The two characters' spots on the ground, player left and bot right.
 constexpr engine::Vector3 kPlayerSpot{-3.2f, 0.0f, 0.0f};
 constexpr engine::Vector3 kBotSpot{3.2f, 0.0f, 0.0f};
