@@ -7,7 +7,9 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {
+    components_.reserve(kTypicalComponentCount);
+}
 
 GameObject::~GameObject() = default;
 

@@ -64,6 +64,9 @@ private:
     template <class T, class F>
     static bool VisitTree(const GameObject& object, bool includeInactive, F& visit);
 
+    /// Most objects carry a handful of components: one allocation instead of a growing series.
+    static constexpr size_t kTypicalComponentCount = 6;
+
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
