@@ -10,23 +10,27 @@ namespace {
 
 constexpr const char* kForm = "expected `<seconds> down|move|up [world] <x> <y>`";
 
-/// One line's event; false with the reason when it does not read.
-bool ParseLine(std::istringstream& in, PointerScript::Event& event, std::string& why) {
-    std::string action, x, rest;
-    if (!(in >> event.time) || event.time < 0.0) return why = "bad time", false;
+/// One line's event, or the reason it does not read.
+std::string ParseLine(std::istringstream& in, PointerScript::Event& event) {
+    std::string action, word, rest;
+    if (!(in >> event.time) || event.time < 0.0) return "bad time";
     in >> action;
-    if (action == "down") event.action = engine::PointerAction::Down;
-    else if (action == "move") event.action = engine::PointerAction::Move;
-    else if (action == "up") event.action = engine::PointerAction::Up;
-    else return why = "unknown action '" + action + "'", false;
+    if (action == "down")
+        event.action = engine::PointerAction::Down;
+    else if (action == "move")
+        event.action = engine::PointerAction::Move;
+    else if (action == "up")
+        event.action = engine::PointerAction::Up;
+    else
+        return "unknown action '" + action + "'";
     if (in >> std::ws && in.peek() == 'w') {
-        in >> x;
-        if (x != "world") return why = "unknown word '" + x + "'", false;
+        in >> word;
+        if (word != "world") return "unknown word '" + word + "'";
         event.world = true;
     }
-    if (!(in >> event.point.x >> event.point.y)) return why = "bad point", false;
-    if (in >> rest) return why = "unexpected '" + rest + "'", false;
-    return true;
+    if (!(in >> event.point.x >> event.point.y)) return "bad point";
+    if (in >> rest) return "unexpected '" + rest + "'";
+    return {};
 }
 
 }  // namespace
@@ -46,8 +50,8 @@ PointerScript PointerScript::Load(const std::filesystem::path& path, std::string
         std::istringstream in(line);
         in.imbue(std::locale::classic());
         Event event;
-        std::string why;
-        if (ParseLine(in, event, why) && event.time < last) why = "time goes backwards";
+        std::string why = ParseLine(in, event);
+        if (why.empty() && event.time < last) why = "time goes backwards";
         if (!why.empty()) {
             error = path.string() + ":" + std::to_string(number) + ": " + why + " (" + kForm + ")";
             script.events_.clear();
