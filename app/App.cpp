@@ -59,7 +59,7 @@ int RunApp(const AppOptions& options) {
 
         // What drives the player's pointer besides a finger: the autopilot or a script.
         std::unique_ptr<engine::InputSource> driver;
-        if (options.autoplay) driver = std::make_unique<Autopilot>(scene, *refs.player, *refs.basket);
+        if (options.autoplay) driver = std::make_unique<Autopilot>(scene, refs);
         if (!options.script.empty()) {
             auto script = std::make_unique<PointerScript>(PointerScript::Load(options.script, error));
             if (!error.empty()) {

@@ -27,7 +27,7 @@ struct Run {
         (void)store->SetInt("CurrentLevel", levelIndex);
         engine::Random::Seed(3);
         refs = BuildGameScene(scene, Manifest());
-        pilot = std::make_unique<Autopilot>(scene, *refs.player, *refs.basket);
+        pilot = std::make_unique<Autopilot>(scene, refs);
         scene.SetInputSource(pilot.get());
     }
     ~Run() {

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
+#include "game/input/MouseInputController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/AbstractPopup.h"
 #include "game/walls/WallCube.h"
@@ -101,9 +102,11 @@ void Autopilot::Pump(engine::InputState& state, double now) {
         dragFrame_ = 0;
         return;
     }
-    // Dragging: a few frames from the anchor out to the full drag, then let go.
+    // Dragging: a few frames from the anchor out to the full drag, then let go. A drag's length
+    // is measured on the screen, in the pointer's units.
     ++dragFrame_;
-    const glm::vec2 finger = ToScreen(anchor_ + drag_ * (static_cast<float>(dragFrame_) / kDragFrames));
+    const glm::vec2 finger =
+        ToScreen(anchor_) + glm::vec2(drag_) * pointer_.PixelsPerUnit() * (static_cast<float>(dragFrame_) / kDragFrames);
     if (dragFrame_ < kDragFrames) {
         state.PointerMove(finger);
         return;

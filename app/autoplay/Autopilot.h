@@ -3,12 +3,14 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/scene/GameScene.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
 class Scene;
 class Transform;
 }  // namespace engine
+class MouseInputController;
 class PlayerController;
 
 /// Plays like a casual player through the pointer, as a finger would: taps through the menu and
@@ -17,8 +19,8 @@ class PlayerController;
 /// generator, so a seeded run repeats exactly.
 class Autopilot final : public engine::InputSource {
 public:
-    Autopilot(engine::Scene& scene, const PlayerController& player, const engine::Transform& basket)
-        : scene_(scene), player_(player), basket_(basket) {}
+    Autopilot(engine::Scene& scene, const GameSceneRefs& refs)
+        : scene_(scene), player_(*refs.player), basket_(*refs.basket), pointer_(*refs.pointer) {}
 
     void Pump(engine::InputState& state, double unscaledTime) override;
 
@@ -35,6 +37,7 @@ private:
     engine::Scene& scene_;
     const PlayerController& player_;
     const engine::Transform& basket_;
+    const MouseInputController& pointer_;
     Step step_ = Step::Idle;
     double nextAt_ = 0.5;
     int dragFrame_ = 0;

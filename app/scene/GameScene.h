@@ -5,12 +5,14 @@ class Scene;
 class Transform;
 }  // namespace engine
 struct LevelManifest;
+class MouseInputController;
 class PlayerController;
 class PlayerDemolishScoreManager;
 
 /// What a driver of the scene (the autopilot, a level report) needs to see.
 struct GameSceneRefs {
     PlayerController* player = nullptr;
+    MouseInputController* pointer = nullptr;
     engine::Transform* basket = nullptr;
     PlayerDemolishScoreManager* playerBricks = nullptr;
     PlayerDemolishScoreManager* botBricks = nullptr;

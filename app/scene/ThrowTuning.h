@@ -9,11 +9,17 @@
 namespace throwtuning {
 
 // ---- Throw -------------------------------------------------------------------------------------
-/// The longest drag, in world units on the play plane. The bot's joystick is as long as the
-/// player's (JoystickControl's default), so one velocity factor and one mass serve both sides.
+/// The longest drag, in joystick units. The bot's joystick is as long as the player's, so one
+/// velocity factor and one mass serve both sides.
 constexpr float kJoystickLength = 1.25f;
-/// Drag → throw speed. A full drag throws at 12.5 m/s: 12 m of range at 45°, across the arena;
-/// the wall's centre is reached with about half a drag; a drag of 0.35 is already a blast (3.5 m/s).
+/// A full-power drag is this share of the screen's shorter side (189 px on a 540 × 960 window,
+/// 384 px on a 768 × 1024 one): long enough to aim finely, short enough for a thumb. The pointer's
+/// units follow from it, and with them the dead zone: the joystick's 0.1 is 2.8 % of the shorter
+/// side (15 px at 540 wide), past a shaky tap but reached by any real drag.
+constexpr float kFullDragShareOfScreen = 0.35f;
+constexpr float kPointerUnitsPerShortSide = kJoystickLength / kFullDragShareOfScreen;
+/// Drag → throw speed. A full drag throws at 17.5 m/s: across the arena and over the tallest wall;
+/// the wall's centre is reached with about half a drag; a drag of 0.25 is already a blast (3.5 m/s).
 constexpr float kVelocityModifier = 14.0f;
 
 // ---- Ball --------------------------------------------------------------------------------------
@@ -64,6 +70,12 @@ constexpr float kEyeSize = 0.22f;
 constexpr float kPupilSize = 0.11f;
 /// The teleport flash, a little wider than the character.
 constexpr float kFlashSize = 1.6f;
+
+// ---- Aim arrow ---------------------------------------------------------------------------------
+/// The arrow starts just outside the body (radius 0.5) and, at 40 pixels a metre, is 0.4 m wide
+/// and 0.4 m long with no drag; a full drag adds the joystick's 1.25, a bold 1.65 m in all.
+constexpr float kArrowDistanceFromCenter = 0.6f;
+constexpr float kArrowPixelsPerUnit = 40.0f;
 
 // ---- Level race --------------------------------------------------------------------------------
 /// Three basket passes take a casual player longer than the first walls' bricks (six to eight

@@ -43,6 +43,7 @@ void JoystickControl::CalculateTapPosition() { _basePosition = _currentPosition 
 
 void JoystickControl::OnTap(glm::vec3 position) {
     if (!IsGameStarted()) return;
+    _isDragging = true;
     _currentPosition = position;
     Clear();
     CalculateTapPosition();
@@ -50,7 +51,7 @@ void JoystickControl::OnTap(glm::vec3 position) {
 }
 
 void JoystickControl::OnMove(glm::vec3 position) {
-    if (!IsGameStarted()) return;
+    if (!IsGameStarted() || !_isDragging) return;
     _currentPosition = position;
     _arrowVector = {position.x - _basePosition.x, position.y - _basePosition.y, 0.0f};
     const float yaw = _cameraTransform ? _cameraTransform->eulerAngles().y : 0.0f;
@@ -60,7 +61,8 @@ void JoystickControl::OnMove(glm::vec3 position) {
 }
 
 void JoystickControl::OnRelease(glm::vec3 position) {
-    if (!IsGameStarted()) return;
+    if (!IsGameStarted() || !_isDragging) return;
+    _isDragging = false;
     DispatchMouseReleaseEvent(position);  // listeners still see the drag's final state
     _currentPosition = position;
     Clear();
@@ -68,6 +70,7 @@ void JoystickControl::OnRelease(glm::vec3 position) {
 }
 
 void JoystickControl::Release() {
+    _isDragging = false;
     DispatchMouseReleaseEvent(glm::vec3(0.0f));
     _currentPosition = glm::vec3(0.0f);
     Clear();

@@ -6,7 +6,9 @@ class AbstractInputController;
 class GameManager;
 
 /// The player's virtual joystick: the anchor is where the finger went down, pulled along once
-/// the drag passes the longest distance; pointer events outside play are dropped.
+/// the drag passes the longest distance; pointer events outside play are dropped. A drag lives
+/// from a tap to its release: once ended from code (the character was struck), the finger's
+/// further moves and its release are ignored until the next tap starts a fresh aim.
 class JoystickControl : public AbstractJoystickControl {
 public:
     void Awake() override;
@@ -33,6 +35,7 @@ private:
     bool IsGameStarted() const;
 
     GameManager* _gameManager = nullptr;
+    bool _isDragging = false;
     engine::Transform* _cameraTransform = nullptr;
     glm::vec3 _arrowVector{0.0f};
     glm::vec3 _direction{0.0f};

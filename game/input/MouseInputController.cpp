@@ -1,9 +1,8 @@
 #include "game/input/MouseInputController.h"
 
-#include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include <algorithm>
 
-void MouseInputController::Awake() { _camera = engine::Camera::Main(scene()); }
+#include "engine/core/Scene.h"
 
 void MouseInputController::Update() {
     if (!IsInputEnabled) return;
@@ -21,10 +20,16 @@ void MouseInputController::Reset() {
     IsInputEnabled = false;
 }
 
+float MouseInputController::PixelsPerUnit() const {
+    const engine::ScreenSize& screen = scene().screen();
+    return static_cast<float>(std::max(1, std::min(screen.width, screen.height))) / _unitsPerShortSide;
+}
+
 glm::vec3 MouseInputController::ConvertMousePositionToCameraSpace(const glm::vec3& mousePositionInScreenSpace) const {
-    const engine::Transform& cameraNode = _camera->transform();
-    const glm::vec3 onPlane{mousePositionInScreenSpace.x, mousePositionInScreenSpace.y, -cameraNode.position().z};
-    return cameraNode.InverseTransformPoint(_camera->ScreenToWorldPoint(onPlane));
+    const engine::ScreenSize& screen = scene().screen();
+    const glm::vec2 centre(0.5f * static_cast<float>(screen.width), 0.5f * static_cast<float>(screen.height));
+    const glm::vec2 fromCentre = (glm::vec2(mousePositionInScreenSpace) - centre) / PixelsPerUnit();
+    return {fromCentre, 0.0f};
 }
 
 glm::vec3 MouseInputController::GetMouseWorldPosition() const {

@@ -5,6 +5,7 @@
 #include "e2e/GameSceneFixture.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/input/MouseInputController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDemolishScoreManager.h"
 #include "game/ui/LevelProgressController.h"
@@ -22,16 +23,17 @@ protected:
     glm::vec2 Screen(const glm::vec3& world) {
         return glm::vec2(engine::Camera::Main(h.scene())->WorldToScreenPoint(world));
     }
-    /// Press on the player, drag by `drag` (play-plane units) over a few frames, let go.
+    /// Press on the player, drag by `drag` (joystick units) over a few frames, let go.
     void Drag(const glm::vec3& drag) {
-        const glm::vec3 from = refs.player->transform().position();
-        h.PointerDown(Screen(from));
+        const glm::vec2 from = Screen(refs.player->transform().position());
+        const glm::vec2 to = from + glm::vec2(drag) * refs.pointer->PixelsPerUnit();
+        h.PointerDown(from);
         h.Step(20);
         for (int i = 1; i <= 5; ++i) {
-            h.PointerMove(Screen(from + drag * (i / 5.0f)));
+            h.PointerMove(glm::mix(from, to, i / 5.0f));
             h.Step();
         }
-        h.PointerUp(Screen(from + drag));
+        h.PointerUp(to);
         h.Step();
     }
     float Progress() { return h.scene().FindObjectOfType<LevelProgressController>()->GetProgress(); }
@@ -57,7 +59,7 @@ TEST_F(Throw, ADragInsideTheDeadZoneThrowsNothing) {
 }
 
 TEST_F(Throw, ACasualPlayerWinsTheFirstLevelAndTheNextIsStored) {
-    Autopilot pilot(h.scene(), *refs.player, *refs.basket);
+    Autopilot pilot(h.scene(), refs);
     h.scene().SetInputSource(&pilot);
     for (int frame = 0; frame < 60 * 120 && GameManager::Instance()->Phase() != GamePhase::Won; ++frame) h.Step();
     EXPECT_EQ(GameManager::Instance()->Phase(), GamePhase::Won) << "level 1 is won well inside two minutes";
