@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scene/Palette.h"
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
 #include "engine/core/Scene.h"
@@ -41,14 +42,9 @@ using engine::Transform;
 using engine::Vector3;
 namespace primitives = engine::Primitives;
 using namespace throwtuning;
+using palette::Lighter;
 
 namespace {
-
-Color Lighter(const Color& color, float amount) {
-    Color light = Color::Lerp(color, Color::White(), amount);
-    light.a = color.a;
-    return light;
-}
 
 GameObject& Node(Scene& scene, const std::string& name, Transform& parent, const Vector3& localPosition) {
     GameObject& node = scene.CreateObject(name, &parent);

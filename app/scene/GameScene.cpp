@@ -1,6 +1,7 @@
 #include "app/scene/GameScene.h"
 
 #include "app/content/LevelManifest.h"
+#include "app/scene/AimArrow.h"
 #include "app/scene/Brick.h"
 #include "app/scene/Characters.h"
 #include "app/scene/ThrowTuning.h"
@@ -25,6 +26,7 @@
 #include "game/flow/LevelLoader.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Tags.h"
+#include "game/flow/TimeScaleController.h"
 #include "game/flow/ViewManager.h"
 #include "game/input/JoystickControl.h"
 #include "game/input/MouseInputController.h"
@@ -130,12 +132,18 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         // The finger: pointer layer and joystick, then the two throwers.
         GameObject& input = s.CreateObject("Input");
         auto& pointer = input.AddComponent<MouseInputController>();
+        pointer._unitsPerShortSide = throwtuning::kPointerUnitsPerShortSide;
         auto& joystick = input.AddComponent<JoystickControl>();
         joystick._inputController = &pointer;
         joystick._maxDistance = throwtuning::kJoystickLength;
-        CharacterRig player = BuildCharacter(s, CharacterSettings::Player(joystick));
+        CharacterSettings playerSettings = CharacterSettings::Player(joystick);
+        playerSettings.demolishScorePanel = screens.playerBricks;
+        playerSettings.ballScorePanel = screens.playerBaskets;
+        CharacterRig player = BuildCharacter(s, playerSettings);
+        BuildAimArrow(s, player.player->transform(), joystick);
         CharacterSettings botSettings = CharacterSettings::Bot();
-        botSettings.demolishScorePanel = screens.botScore->GetComponent<DemolishScorePanel>();
+        botSettings.demolishScorePanel = screens.botBricks;
+        botSettings.ballScorePanel = screens.botBaskets;
         CharacterRig bot = BuildCharacter(s, botSettings);
         // On the character, below the rig root, which is what the bot's switch shows and hides.
         auto& botController = bot.player->gameObject().AddComponent<BotController>();
@@ -168,7 +176,11 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         manager._mainMenuPopup = screens.mainMenu;
         detector._gameManager = &manager;
 
-        refs = {player.player, &basket.transform(), player.demolishScoreManager, bot.demolishScoreManager};
+        auto& timeScale = game.AddComponent<TimeScaleController>();
+        timeScale._joystickControl = &joystick;
+        timeScale._normalTimeScaleRange = tuning::kNormalTimeScale;
+
+        refs = {player.player, &pointer, &basket.transform(), player.demolishScoreManager, bot.demolishScoreManager};
         return game;
     });
     return refs;

@@ -12,4 +12,7 @@ std::shared_ptr<engine::Texture> HapticOn();
 std::shared_ptr<engine::Texture> HapticOff();
 std::shared_ptr<engine::Texture> Restart();
 std::shared_ptr<engine::Texture> Hand();
+/// 16 × 16, the head the top 8 rows: keep them as the sliced border when stretching.
+std::shared_ptr<engine::Texture> AimArrow();
+std::shared_ptr<engine::Texture> Ball();
 }  // namespace icons

@@ -1,6 +1,8 @@
 #include "app/scene/Screens.h"
 
 #include "app/scene/Icons.h"
+#include "app/scene/Palette.h"
+#include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
 #include "app/scene/UiBuild.h"
 #include "engine/render/Texture.h"
@@ -11,7 +13,9 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiToggle.h"
+#include "game/player/BallScorePanel.h"
 #include "game/player/DemolishScorePanel.h"
+#include "game/player/UIBallVisibilityHandler.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/MainMenuPopup.h"
 #include "game/ui/MainPlayerProgressHandler.h"
@@ -61,6 +65,45 @@ TapToClosePopup& EndPanel(Scene& scene, Transform& canvas, const char* name, con
     return popup;
 }
 
+struct ScoreGroup {
+    GameObject* group = nullptr;
+    DemolishScorePanel* bricks = nullptr;
+    BallScorePanel* baskets = nullptr;
+};
+
+/// One side's score under the progress bar, in its colour: a brick and the bricks knocked loose,
+/// then a row of ball slots that light up one per basket pass.
+ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, engine::Vector2 corner, float x,
+                           engine::Color color) {
+    ScoreGroup score;
+    GameObject& group = Element(scene, name, canvas, {corner, {x, -370}, {240, 170}});
+    Image(group, tuning::kPanelColor, 40);
+    score.group = &group;
+
+    Image(Element(scene, "Brick", group.transform(), {{0.5f, 1.0f}, {-62, -48}, {44, 44}}), color, 6);
+    auto& bricks = group.AddComponent<DemolishScorePanel>();
+    GameObject& count = Element(scene, "Count", group.transform(), {{0.5f, 1.0f}, {28, -48}, {130, 80}});
+    bricks._scoreText = &Label(count, "0", 58);
+    bricks._scoreText->SetColor(palette::Lighter(color, 0.35f));
+    score.bricks = &bricks;
+
+    auto& baskets = group.AddComponent<BallScorePanel>();
+    static const engine::Texture* ball = Keep(icons::Ball());
+    for (int i = 0; i < throwtuning::kBallsCountForWin; ++i) {
+        const float slotX = 70.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
+        GameObject& slot = Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 45}, {56, 56}});
+        Image(slot, {1.0f, 1.0f, 1.0f, 0.18f}).SetSprite(ball);
+        GameObject& icon = Stretched(scene, "Ball", slot.transform());
+        Image(icon, palette::Lighter(color, 0.35f)).SetSprite(ball);
+        icon.SetActive(false);
+        auto& handler = slot.AddComponent<UIBallVisibilityHandler>();
+        handler._ballTransform = &icon.transform();
+        baskets._uiBalls.push_back(&handler);
+    }
+    score.baskets = &baskets;
+    return score;
+}
+
 }  // namespace
 
 Screens BuildScreens(Scene& scene) {
@@ -102,12 +145,13 @@ Screens BuildScreens(Scene& scene) {
     auto& progress = canvasObject.AddComponent<MainPlayerProgressHandler>();
     progress._defaultProgressController = progress._multiplayerProgressController = &bar;
 
-    GameObject& botScore = Element(scene, "Bot Bricks", canvas, {{1.0f, 1.0f}, {-150, -330}, {220, 80}});
-    Image(botScore, tuning::kPanelColor, 40);
-    auto& botBricks = botScore.AddComponent<DemolishScorePanel>();
-    botBricks._scoreText = &Label(botScore, "0", 52);
-    botBricks._scoreText->SetColor(tuning::kBotColor);
-    screens.botScore = &botScore;
+    const ScoreGroup player = BuildScoreGroup(scene, canvas, "Player Score", {0.0f, 1.0f}, 150, tuning::kPlayerColor);
+    const ScoreGroup bot = BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f}, -150, tuning::kBotColor);
+    screens.playerBricks = player.bricks;
+    screens.playerBaskets = player.baskets;
+    screens.botBricks = bot.bricks;
+    screens.botBaskets = bot.baskets;
+    screens.botScore = bot.group;
 
     GameObject& restart = Element(scene, "Restart", canvas, {{0.0f, 1.0f}, {120, -140}, {150, 150}});
     Image(restart, tuning::kPanelColor, 75);

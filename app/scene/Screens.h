@@ -4,6 +4,8 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+class BallScorePanel;
+class DemolishScorePanel;
 class MainMenuPopup;
 class UIController;
 
@@ -12,7 +14,12 @@ class UIController;
 struct Screens {
     UIController* controller = nullptr;
     MainMenuPopup* mainMenu = nullptr;
-    /// The bot's brick-score display, shown on levels with a bot.
+    /// Each side's bricks knocked loose and basket passes, on screen during play.
+    DemolishScorePanel* playerBricks = nullptr;
+    BallScorePanel* playerBaskets = nullptr;
+    DemolishScorePanel* botBricks = nullptr;
+    BallScorePanel* botBaskets = nullptr;
+    /// The bot's whole score group, shown on levels with a bot.
     engine::GameObject* botScore = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "toolkit/utils/FloatRange.h"
 
 /// Every value of the game scene that a designer tunes, in one place. World units are metres; the
 /// play plane is z = 0 with y up; the camera looks along +z from the front.
@@ -51,6 +52,11 @@ constexpr engine::Color kBasketColor{1.0f, 0.55f, 0.12f, 1.0f};
 // ---- Characters (stand-ins) ----------------------------------------------------------------------
 constexpr engine::Color kPlayerColor{0.25f, 0.55f, 1.0f, 1.0f};
 constexpr engine::Color kBotColor{1.0f, 0.38f, 0.32f, 1.0f};
+
+// ---- Game speed ----------------------------------------------------------------------------------
+/// Normal speed from the first level to the fourth (index 3), where it stays: a quarter faster
+/// makes later levels brisk without making a thrown ball hard to follow. Aiming slows to 0.2.
+inline const FloatRange kNormalTimeScale{1.0f, 1.25f};
 
 // ---- Screens -----------------------------------------------------------------------------------
 constexpr engine::Color kPanelColor{0.10f, 0.13f, 0.28f, 0.78f};

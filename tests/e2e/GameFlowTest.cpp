@@ -104,11 +104,11 @@ TEST_F(GameSceneTest, LevelsPastTheLastComeFromTheRandomPick) {
 TEST_F(GameSceneTest, LevelsWithoutTheBotHideItsRigAndItsCounter) {
     Build();  // level 1 has no bot
     EXPECT_FALSE(h.scene().Find("Bot Rig")) << "hidden: Find sees active objects only";
-    EXPECT_FALSE(h.scene().Find("Bot Bricks"));
+    EXPECT_FALSE(h.scene().Find("Bot Score"));
     EXPECT_FALSE(LevelManager::Instance()->ShouldEnableBot());
     LevelManager::Instance()->LoadLevel(2);  // the star: the bot plays
     EXPECT_TRUE(h.scene().Find("Bot Rig"));
-    EXPECT_TRUE(h.scene().Find("Bot Bricks"));
+    EXPECT_TRUE(h.scene().Find("Bot Score"));
 }
 
 }  // namespace
