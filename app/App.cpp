@@ -18,6 +18,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/LevelManager.h"
 
 int RunApp(const AppOptions& options) {
     if (options.seed) engine::Random::Seed(*options.seed);
@@ -56,6 +57,7 @@ int RunApp(const AppOptions& options) {
         scene.screen() = {options.width, options.height};
         scene.time().SetTargetFrameRate(60);
         const GameSceneRefs refs = BuildGameScene(scene, manifest);
+        if (options.level) LevelManager::Instance()->SetCurrentLevelIndex(*options.level);
 
         // What drives the player's pointer besides a finger: the autopilot or a script.
         std::unique_ptr<engine::InputSource> driver;
@@ -74,8 +76,7 @@ int RunApp(const AppOptions& options) {
             scene.SetInputSource(driver.get());
             if (options.levels > 0) {
                 auto& report = scene.CreateObject("Level Report").AddComponent<LevelReport>();
-                report._playerBricks = refs.playerBricks;
-                report._botBricks = refs.botBricks;
+                report._refs = refs;
                 // A level that nobody finishes must not hold the run forever: ten minutes of game each.
                 const int cap = options.levels * 60 * 600;
                 for (int frame = 0; frame < cap && report.levelsEnded() < options.levels; ++frame)

@@ -44,12 +44,18 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     app.add_option("--levels", options.levels, "Headless: play this many levels, a line each, then exit")
         ->check(CLI::PositiveNumber)
         ->needs(headless);
+    int level = 0;
+    auto* levelOption =
+        app.add_option("--level", level, "Start at this level index (0 is the first level) instead of the saved one")
+            ->check(CLI::Range(0, AppOptions::kMaxLevelIndex).description("a level index from 0 to " +
+                                                                          std::to_string(AppOptions::kMaxLevelIndex)));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     if (seedOption->count()) options.seed = seed;
+    if (levelOption->count()) options.level = level;
     if (!window.empty())
         if (const std::string error = ParseWindowSize(window, options); !error.empty()) {
             std::fprintf(stderr, "--window: %s\nRun with --help for more information.\n", error.c_str());

@@ -18,8 +18,11 @@ struct AppOptions {
     bool autoplay = false;
     std::filesystem::path script;  // empty: no script
     int levels = 0;  // headless: 0 runs for `frames`, else until this many levels have ended
+    std::optional<int> level;  // the level index to start at instead of the stored one
 
     static constexpr int kHeadlessFrames = 600;
+    /// Levels past the last shipped one are random picks; this bound only keeps numbers sane.
+    static constexpr int kMaxLevelIndex = 99999;
     static constexpr int kScreenshotFrames = 45;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelCompleteDetector.h"
+#include "game/player/PlayerScoreManager.h"
 #include "game/player/PlayerDemolishScoreManager.h"
 
 void LevelReport::Start() {
@@ -13,8 +15,13 @@ void LevelReport::Start() {
 
 void LevelReport::Report(int levelIndex, const char* winner) {
     ++_levelsEnded;
-    std::fprintf(_out, "level %d: %s won, bricks player %d bot %d, %.1f s\n", levelIndex + 1, winner,
-                 _playerBricks ? _playerBricks->GetDemolishedBrickCount() : 0,
-                 _botBricks ? _botBricks->GetDemolishedBrickCount() : 0, time().timeAsDouble() - _levelStartedAt);
+    const int playerBaskets = _refs.playerBaskets->CollectedBalls();
+    const int botBaskets = _refs.botBaskets->CollectedBalls();
+    const int basketsToWin = LevelCompleteDetector::Instance()->_ballsCountForWin;
+    const bool byBaskets = basketsToWin > 0 && (playerBaskets >= basketsToWin || botBaskets >= basketsToWin);
+    std::fprintf(_out, "level %d: %s won by %s, bricks player %d bot %d, baskets player %d bot %d, %.1f s\n",
+                 levelIndex + 1, winner, byBaskets ? "baskets" : "bricks", _refs.playerBricks->GetDemolishedBrickCount(),
+                 _refs.botBricks->GetDemolishedBrickCount(), playerBaskets, botBaskets,
+                 time().timeAsDouble() - _levelStartedAt);
     std::fflush(_out);
 }

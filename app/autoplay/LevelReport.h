@@ -2,19 +2,17 @@
 
 #include <cstdio>
 
+#include "app/scene/GameScene.h"
 #include "engine/core/Component.h"
 
-class PlayerDemolishScoreManager;
-
-/// Prints one line per level that ends (index, winner, bricks per side, game seconds played) and
-/// counts them, for headless runs that play a number of levels.
+/// Prints one line per level that ends (index, winner and by what, bricks and baskets per side,
+/// game seconds played) and counts them, for headless runs that play a number of levels.
 class LevelReport : public engine::Component {
 public:
     void Start() override;
     int levelsEnded() const { return _levelsEnded; }
 
-    const PlayerDemolishScoreManager* _playerBricks = nullptr;
-    const PlayerDemolishScoreManager* _botBricks = nullptr;
+    GameSceneRefs _refs;
     std::FILE* _out = stdout;
 
 private:

@@ -180,7 +180,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         timeScale._joystickControl = &joystick;
         timeScale._normalTimeScaleRange = tuning::kNormalTimeScale;
 
-        refs = {player.player, &pointer, &basket.transform(), player.demolishScoreManager, bot.demolishScoreManager};
+        refs = {player.player,           &pointer,          &basket.transform(), player.demolishScoreManager,
+                bot.demolishScoreManager, player.scoreManager, bot.scoreManager};
         return game;
     });
     return refs;

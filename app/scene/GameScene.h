@@ -8,6 +8,7 @@ struct LevelManifest;
 class MouseInputController;
 class PlayerController;
 class PlayerDemolishScoreManager;
+class PlayerScoreManager;
 
 /// What a driver of the scene (the autopilot, a level report) needs to see.
 struct GameSceneRefs {
@@ -16,6 +17,8 @@ struct GameSceneRefs {
     engine::Transform* basket = nullptr;
     PlayerDemolishScoreManager* playerBricks = nullptr;
     PlayerDemolishScoreManager* botBricks = nullptr;
+    PlayerScoreManager* playerBaskets = nullptr;
+    PlayerScoreManager* botBaskets = nullptr;
 };
 
 /// Assembles the game's scene: arena, camera and light, the level machinery with one template per

@@ -8,6 +8,7 @@
 #include "game/flow/LevelCompleteDetector.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/PlayerDemolishScoreManager.h"
+#include "game/player/PlayerScoreManager.h"
 #include "game/walls/WallCube.h"
 #include "game/walls/WallCubeCreator.h"
 
@@ -41,6 +42,11 @@ std::string DescribeGameState(const engine::Scene& scene) {
     const auto count = [](const PlayerDemolishScoreManager* side) { return side ? side->GetDemolishedBrickCount() : 0; };
     state["bricksPlayer"] = detector ? count(detector->_mainPlayerDemolishScoreManager) : 0;
     state["bricksBot"] = detector ? count(detector->_botDemolishScoreManager) : 0;
+    const auto baskets = [](const PlayerScoreManager* side) { return side ? side->CollectedBalls() : 0; };
+    state["basketsPlayer"] = detector ? baskets(detector->_mainPlayerScoreManager) : 0;
+    state["basketsBot"] = detector ? baskets(detector->_botScoreManager) : 0;
+    state["timeScale"] = scene.time().timeScale();
+
     state["frames"] = scene.time().frameCount();
     state["time"] = scene.time().time();
     return state.dump();

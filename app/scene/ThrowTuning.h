@@ -72,10 +72,11 @@ constexpr float kPupilSize = 0.11f;
 constexpr float kFlashSize = 1.6f;
 
 // ---- Aim arrow ---------------------------------------------------------------------------------
-/// The arrow starts just outside the body (radius 0.5) and, at 40 pixels a metre, is 0.4 m wide
-/// and 0.4 m long with no drag; a full drag adds the joystick's 1.25, a bold 1.65 m in all.
+/// The arrow starts just outside the body (radius 0.5) and, at 30 pixels a metre, is 0.53 m wide
+/// and 0.53 m long with no drag, bold enough to read on a phone; a full drag adds the joystick's
+/// 1.25, 1.8 m in all.
 constexpr float kArrowDistanceFromCenter = 0.6f;
-constexpr float kArrowPixelsPerUnit = 40.0f;
+constexpr float kArrowPixelsPerUnit = 30.0f;
 
 // ---- Level race --------------------------------------------------------------------------------
 /// Three basket passes take a casual player longer than the first walls' bricks (six to eight

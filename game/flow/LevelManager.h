@@ -37,6 +37,8 @@ public:
     int GetCurrentLevel() const { return _currentLevelIndex + 1; }
     bool ShouldEnableBot() const { return _shouldEnableBot; }
 
+    /// Replaces the stored index before the first load (starting at a chosen level); not stored.
+    void SetCurrentLevelIndex(int levelIndex) { _currentLevelIndex = levelIndex; }
     void LoadLevel(int levelIndex);
     void LoadCurrentLevel() { LoadLevel(_currentLevelIndex); }
     void LoadNextLevel();

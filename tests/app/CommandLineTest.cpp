@@ -64,6 +64,7 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
         {"--window 0x960", "1 to 16384"},
         {"--seed", "--seed"},
         {"--headless --screenshot out.png", "excludes"},
+        {"--level -1", "0 to 99999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -77,6 +78,14 @@ TEST_F(WallopRun, HeadlessRunsItsFramesAndKeepsItsDataWhereTold) {
     const Outcome run = Wallop("--headless --frames 20 --seed 3 " + DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "store.sqlite3"));
+}
+
+TEST_F(WallopRun, LevelStartsThereWithoutTouchingTheSavedProgress) {
+    const Outcome run = Wallop("--headless --frames 5 --level 7 " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("\"level\":7"), std::string::npos) << run.output;
+    const Outcome next = Wallop("--headless --frames 5 " + DataDir());
+    EXPECT_NE(next.output.find("\"level\":0"), std::string::npos) << "the saved level is still the first: " << next.output;
 }
 
 TEST_F(WallopRun, AWindowedStartWithoutADisplayPointsToTheWaysOut) {
