@@ -77,11 +77,25 @@ int RunApp(const AppOptions& options) {
             if (options.levels > 0) {
                 auto& report = scene.CreateObject("Level Report").AddComponent<LevelReport>();
                 report._refs = refs;
-                // A level that nobody finishes must not hold the run forever: ten minutes of game each.
-                const int cap = options.levels * 60 * 600;
-                for (int frame = 0; frame < cap && report.levelsEnded() < options.levels; ++frame)
+                // A level that nobody finishes must not hold the run forever, nor pass for a
+                // finished run: each level gets ten minutes of play at the headless step.
+                constexpr int kFramesPerLevel = 60 * 600;
+                int levelFrames = 0;
+                int ended = 0;
+                while (ended < options.levels) {
                     scene.Tick(1.0f / 60.0f);
-                exitCode = engine::RunHeadless(scene, 0, 1.0f / 60.0f, store.get());
+                    if (report.levelsEnded() != ended) {
+                        ended = report.levelsEnded();
+                        levelFrames = 0;
+                    } else if (++levelFrames >= kFramesPerLevel) {
+                        std::fprintf(stderr, "wallop: level index %d did not end within %d frames; stopping\n",
+                                     LevelManager::Instance()->CurrentLevelIndex(), kFramesPerLevel);
+                        exitCode = 1;
+                        break;
+                    }
+                }
+                const int finished = engine::RunHeadless(scene, 0, 1.0f / 60.0f, store.get());
+                if (exitCode == 0) exitCode = finished;
             } else {
                 exitCode = engine::RunHeadless(scene, options.frames, 1.0f / 60.0f, store.get());
             }

@@ -88,6 +88,13 @@ TEST_F(WallopRun, LevelStartsThereWithoutTouchingTheSavedProgress) {
     EXPECT_NE(next.output.find("\"level\":0"), std::string::npos) << "the saved level is still the first: " << next.output;
 }
 
+TEST_F(WallopRun, ALevelThatNeverEndsFailsTheRunAndSaysWhich) {
+    // Nobody closes the menu, so the level can never end.
+    const Outcome run = Wallop("--headless --levels 2 --level 3 " + DataDir());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("level index 3 did not end"), std::string::npos) << run.output;
+}
+
 TEST_F(WallopRun, AWindowedStartWithoutADisplayPointsToTheWaysOut) {
     const Outcome run = Wallop(DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_NE(run.exitCode, 0);
