@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -20,18 +22,39 @@ std::string ParseWindowSize(const std::string& text, AppOptions& options) {
     return {};
 }
 
+/// Accepts a whole number written in plain digits from min to max; says so in words otherwise
+/// (CLI11's own range message prints the bounds as 309-digit floats).
+CLI::Validator WholeNumber(uint64_t min, uint64_t max, const std::string& what) {
+    const std::string expected = "expected " + what + " (a whole number from " + std::to_string(min) + " to " +
+                                 std::to_string(max) + ")";
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || error != std::errc() || stop != end || value < min || value > max)
+                return expected + ", got '" + text + "'";
+            return {};
+        },
+        "N");
+}
+
 }  // namespace
 
 std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     AppOptions options;
     CLI::App app{"Wallop: knock the bricks off the wall before the bot does."};
     app.set_version_flag("--version", std::string("wallop ") + WALLOP_VERSION);
-    app.add_option("--data-dir", options.dataDir, "Folder for the saved game (default: the per-user data folder)");
+    app.add_option("--data-dir", options.dataDir, "Folder for the saved game (default: the per-user data folder)")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? std::string("expected a folder, got an empty path") : std::string(); },
+            "DIR"));
     uint64_t seed = 0;
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs")
+                           ->check(WholeNumber(0, UINT64_MAX, "a seed"));
     auto* headless = app.add_flag("--headless", options.headless, "Run without a window or drawing, at a fixed step");
-    app.add_option("--frames", options.frames, "Run this many frames, then exit (headless default: 600)")
-        ->check(CLI::PositiveNumber);
+    auto* frames = app.add_option("--frames", options.frames, "Run this many frames, then exit (headless default: 600)")
+                       ->check(WholeNumber(1, AppOptions::kMaxFrames, "a number of frames"));
     app.add_option("--screenshot", options.screenshot, "Draw the frames (default 45), write this PNG, exit")
         ->excludes(headless);
     std::string window;
@@ -42,13 +65,13 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
         ->check(CLI::ExistingFile)
         ->excludes(autoplay);
     app.add_option("--levels", options.levels, "Headless: play this many levels, a line each, then exit")
-        ->check(CLI::PositiveNumber)
-        ->needs(headless);
+        ->check(WholeNumber(1, AppOptions::kMaxLevels, "a number of levels"))
+        ->needs(headless)
+        ->excludes(frames);
     int level = 0;
     auto* levelOption =
         app.add_option("--level", level, "Start at this level index (0 is the first level) instead of the saved one")
-            ->check(CLI::Range(0, AppOptions::kMaxLevelIndex).description("a level index from 0 to " +
-                                                                          std::to_string(AppOptions::kMaxLevelIndex)));
+            ->check(WholeNumber(0, AppOptions::kMaxLevelIndex, "a level index"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

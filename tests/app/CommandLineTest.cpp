@@ -58,13 +58,19 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
     };
     const Case cases[] = {
         {"--bogus", "--bogus"},
-        {"--frames zero", "--frames"},
-        {"--frames -3", "--frames"},
+        {"--frames zero", "--frames: expected a number of frames (a whole number from 1 to 1000000000), got 'zero'"},
+        {"--frames -3", "got '-3'"},
+        {"--frames 0", "got '0'"},
+        {"--headless --levels 0", "--levels: expected a number of levels"},
+        {"--headless --levels 5 --frames 10", "excludes"},
+        {"--seed -1", "--seed: expected a seed"},
+        {"--seed 18446744073709551616", "got '18446744073709551616'"},
+        {"--data-dir ''", "--data-dir: expected a folder, got an empty path"},
         {"--window 540by960", "WIDTHxHEIGHT"},
         {"--window 0x960", "1 to 16384"},
         {"--seed", "--seed"},
         {"--headless --screenshot out.png", "excludes"},
-        {"--level -1", "0 to 99999"},
+        {"--level -1", "--level: expected a level index (a whole number from 0 to 99999), got '-1'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
