@@ -85,6 +85,10 @@ bool RoutineScheduler::Resume(Entry& entry) {
             current = current.promise().child;  // a nested routine runs at once to its first wait
             continue;
         }
+        // Suspended during a frame (from Start, Update or this very pass), it waits for the next one;
+        // suspended between frames, the next frame is the one about to run.
+        if (wait.kind == RoutineWait::Kind::NextFrame)
+            entry.resumeFrame = time_.frameCount() + (time_.inFrame() ? 1 : 0);
         if (wait.kind == RoutineWait::Kind::GameSeconds) entry.deadline = time_.timeAsDouble() + wait.seconds;
         if (wait.kind == RoutineWait::Kind::RealSeconds)
             entry.deadline = time_.unscaledTimeAsDouble() + wait.seconds;
@@ -98,7 +102,7 @@ bool RoutineScheduler::Resume(Entry& entry) {
 bool RoutineScheduler::Ready(const Entry& entry) const {
     const RoutineWait& wait = Innermost(entry.root).promise().wait;
     switch (wait.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
+        case RoutineWait::Kind::NextFrame: return time_.frameCount() >= entry.resumeFrame;
         case RoutineWait::Kind::GameSeconds: return time_.timeAsDouble() >= entry.deadline;
         case RoutineWait::Kind::RealSeconds: return time_.unscaledTimeAsDouble() >= entry.deadline;
         case RoutineWait::Kind::Condition: return !wait.keepWaiting || !wait.keepWaiting();

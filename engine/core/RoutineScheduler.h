@@ -29,6 +29,7 @@ private:
         Handle<Component> owner;
         Routine::Handle root;
         double deadline = 0.0;
+        uint64_t resumeFrame = 0;  // NextFrame: the first frame whose pass may resume it
         bool running = false;
         bool stopped = false;
     };

@@ -11,6 +11,7 @@ void Time::BeginFrame(float realStep) {
     deltaTime_ = std::min(realStep, kMaximumDeltaTime) * timeScale_;
     time_ += deltaTime_;
     fixedAccumulator_ += deltaTime_;
+    inFrame_ = true;
 }
 
 bool Time::ConsumeFixedStep() {

@@ -21,6 +21,9 @@ public:
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     float timeScale() const { return timeScale_; }
     uint64_t frameCount() const { return frameCount_; }
+    /// True from BeginFrame to EndFrame: what runs then belongs to frame frameCount(); between
+    /// frames, frameCount() is the frame about to run.
+    bool inFrame() const { return inFrame_; }
     int targetFrameRate() const { return targetFrameRate_; }
     /// How far the game time stands past the last fixed step, as a fraction of a step (drawing interpolates by it).
     float fixedStepFraction() const { return static_cast<float>(fixedAccumulator_ / fixedDeltaTime_); }
@@ -35,11 +38,15 @@ public:
     void BeginFrame(float realStep);
     /// True while another fixed step is due this frame; consumes it.
     bool ConsumeFixedStep();
-    void EndFrame() { ++frameCount_; }
+    void EndFrame() {
+        ++frameCount_;
+        inFrame_ = false;
+    }
 
 private:
     friend class Scene;
     bool inFixedStep_ = false;
+    bool inFrame_ = false;
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     float deltaTime_ = 0.0f;

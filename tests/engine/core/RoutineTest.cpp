@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "support/SceneHarness.h"
@@ -38,6 +40,21 @@ struct Runner : Component {
     }
 };
 
+/// Starts Runner::Frames or Runner::Parent from its own Start or from its Update in a chosen frame.
+struct Starter : Runner {
+    enum class From { Start, Update } from = From::Start;
+    bool nested = false;
+    uint64_t updateFrame = 0;
+
+    void Begin() { StartRoutine(nested ? Parent() : Frames(3)); }
+    void Start() override {
+        if (from == From::Start) Begin();
+    }
+    void Update() override {
+        if (from == From::Update && time().frameCount() == updateFrame) Begin();
+    }
+};
+
 struct Flag {
     bool waiting = true;
     bool keepWaiting() const { return waiting; }
@@ -65,6 +82,44 @@ TEST_F(Routines, StartRunsToFirstWaitThenOncePerFrame) {
     h.Step(3);
     EXPECT_EQ(runner.marks, (std::vector<float>{0, 0, 1}));
 }
+
+struct InFrameCase {
+    const char* name;
+    Starter::From from;
+    bool nested;
+    std::vector<float> marks;  // after the starting frame, then after one more
+    std::vector<float> marksNext;
+};
+
+void PrintTo(const InFrameCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RoutinesStartedInAFrame : public ::testing::TestWithParam<InFrameCase> {};
+
+// A routine started from Start or Update runs to its first wait at once, and a wait for the next
+// frame really waits for it: the routine pass that follows in the same frame leaves it alone.
+TEST_P(RoutinesStartedInAFrame, ResumeInTheNextFrame) {
+    const InFrameCase& c = GetParam();
+    testing_support::SceneHarness h{0.02f};
+    h.Step(2);  // the routine starts in frame 2 from Update, in frame 2 from Start too
+    Starter& starter = h.scene().CreateObject("starter").AddComponent<Starter>();
+    starter.from = c.from;
+    starter.nested = c.nested;
+    starter.updateFrame = 2;
+    h.Step();
+    EXPECT_EQ(starter.marks, c.marks);
+    h.Step();
+    EXPECT_EQ(starter.marks, c.marksNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routines, RoutinesStartedInAFrame,
+    ::testing::Values(InFrameCase{"FromStart", Starter::From::Start, false, {2}, {2, 3}},
+                      InFrameCase{"FromUpdate", Starter::From::Update, false, {2}, {2, 3}},
+                      InFrameCase{"NestedFromStart", Starter::From::Start, true, {0, 1}, {0, 1, 2, 3}},
+                      InFrameCase{"NestedFromUpdate", Starter::From::Update, true, {0, 1}, {0, 1, 2, 3}}),
+    [](const ::testing::TestParamInfo<InFrameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Routines, AwaitedRoutineRunsToItsEndFirst) {
     runner.StartRoutine(runner.Parent());

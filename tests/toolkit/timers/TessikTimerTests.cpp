@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,6 +221,39 @@ TEST_F(TessikTimerTest, RoutinesWaitForTheDelayAndForCompletion) {
     EXPECT_FALSE(completed);
     Frames(1);
     EXPECT_TRUE(completed);
+}
+
+/// Runs its hook in every Update.
+struct UpdateHost : engine::Component {
+    std::function<void(UpdateHost&)> onUpdate;
+    void Update() override { onUpdate(*this); }
+};
+
+// Started from Update, after the updater has ticked in that frame, each wait still lasts a frame.
+TEST_F(TessikTimerTest, WaitsStartedFromUpdateLastAFrameEvenWhenAlreadyDone) {
+    auto forever = TessikTimer::Create(1.0f, 0.0f, -1);
+    auto delayed = TessikTimer::Create(1.0f, 0.25f);  // its delay passes in frame 2
+    auto done = TessikTimer::Create(0.0f, 0.0f);      // completes in frame 2
+    Frames(3);
+    ASSERT_TRUE(delayed->IsDelayCompleted());
+    ASSERT_TRUE(done->IsCompleted());
+
+    std::vector<std::string> finished;
+    auto note = [&](engine::Routine wait, const char* name) -> engine::Routine {
+        co_await std::move(wait);
+        finished.push_back(std::to_string(frame) + " " + name);
+    };
+    auto& host = h.scene().CreateObject("Host").AddComponent<UpdateHost>();
+    host.onUpdate = [&](UpdateHost& self) {
+        if (frame != 4) return;
+        self.StartRoutine(note(forever->WaitForComplete(), "forever"));
+        self.StartRoutine(note(delayed->WaitForDelayComplete(), "delay"));
+        self.StartRoutine(note(done->WaitForComplete(), "complete"));
+    };
+    Frames(1);
+    EXPECT_TRUE(finished.empty()) << finished.front();
+    Frames(1);
+    EXPECT_EQ(finished, (std::vector<std::string>{"5 forever", "5 delay", "5 complete"}));
 }
 
 TEST(TessikTimerWithoutUpdater, StartLogsAndLeavesItStopped) {
