@@ -1,0 +1,65 @@
+#include "game/ball/BasketController.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ball/BallController.h"
+#include "game/flow/Tags.h"
+#include "game/walls/TriggerEventHandler.h"
+
+void BasketController::Awake() {
+    _topTriggerHandler->TriggerEnterEvent.Subscribe(this, &BasketController::OnTopTriggerEnter);
+    _topTriggerHandler->TriggerExitEvent.Subscribe(this, &BasketController::CheckBallPass);
+}
+
+void BasketController::Reset() {
+    _topEnteredTransforms.clear();
+}
+
+void BasketController::OnTopTriggerEnter(engine::Collider& other) {
+    engine::Rigidbody* body = BallBodyOf(other);
+    if (!body || !IsFromTopToBottom(*body)) return;
+    if (!(HeightStepsBack(*body, kEnterJudgedStepsBack) > _colliderTransform->position().y + kRimMargin))
+        return;
+    // The same ball may be listed twice; a pass clears the list anyway.
+    _topEnteredTransforms.emplace_back(&body->transform());
+}
+
+void BasketController::CheckBallPass(engine::Collider& other) {
+    engine::Rigidbody* body = BallBodyOf(other);
+    if (!body) return;
+    const engine::Handle<engine::Transform> node(&body->transform());
+    if (std::find(_topEnteredTransforms.begin(), _topEnteredTransforms.end(), node) ==
+        _topEnteredTransforms.end())
+        return;
+    if (!IsFromTopToBottom(*body)) return;
+    if (!(HeightStepsBack(*body, kExitJudgedStepsBack) < _colliderTransform->position().y - kRimMargin))
+        return;
+    BallController* ball = body->gameObject().GetComponent<BallController>();
+    if (!ball || ball->IsPassedThroughBasket()) return;
+
+    // One passage scores once: a second ball that came in with this one cannot score on it.
+    _topEnteredTransforms.clear();
+    ball->OnBallPassedThroughBasket();
+    BallPassedEvent.Raise(ball);
+}
+
+engine::Rigidbody* BasketController::BallBodyOf(const engine::Collider& other) {
+    return other.gameObject().CompareTag(Tags::Ball) ? other.attachedRigidbody() : nullptr;
+}
+
+bool BasketController::IsFromTopToBottom(const engine::Rigidbody& body) {
+    const glm::vec3 velocity = body.velocity();
+    // The dot product of the unit velocity with down, without dividing: a ball at rest is not falling.
+    return -velocity.y > kMinDownwardShare * glm::length(velocity);
+}
+
+float BasketController::HeightStepsBack(const engine::Rigidbody& body, int steps) const {
+    return body.transform().position().y -
+           body.velocity().y * time().fixedDeltaTime() * static_cast<float>(steps);
+}

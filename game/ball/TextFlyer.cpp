@@ -1,0 +1,40 @@
+#include "game/ball/TextFlyer.h"
+
+#include "engine/render/TextLabel.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+
+void TextFlyer::SpawnMoneyFlyer(const glm::vec3& position, int count, bool isPositive) {
+    engine::GameObject& copy = scene().Instantiate(_flyerTemplate);
+    copy.transform().SetPosition(position);
+    engine::TextLabel& label = *copy.GetComponentInChildren<engine::TextLabel>();
+    Animate(copy, label);
+    const std::string number = std::to_string(count);
+    label.SetText(count < 0 ? number + _postFix : "+" + number + _postFix);
+    ApplyFont(label, isPositive ? _positiveOutlineFont : _negativeOutlineFont);
+}
+
+void TextFlyer::Animate(engine::GameObject& copy, engine::TextLabel& label) {
+    engine::Transform& node = label.transform();
+    node.SetLocalScale(glm::vec3(kStartScale));
+    engine::Tweens::LocalMoveTo(node, _deltaLocalMove, _animationDuration)
+        .SetRelative()
+        .SetUpdate(engine::UpdateType::Unscaled);
+    engine::Tweens::ScaleTo(node, kEndScale, _animationDuration).SetUpdate(engine::UpdateType::Unscaled);
+    engine::Scene& owner = scene();
+    const engine::Handle<engine::GameObject> flyer(&copy);
+    engine::Tweens::To<float>(
+        owner, [&label] { return label.alpha(); }, [&label](float alpha) { label.SetAlpha(alpha); }, 1.0f,
+        _animationDuration)
+        .SetEase(engine::Ease::OutQuad)
+        .SetUpdate(engine::UpdateType::Unscaled)
+        .SetLink(copy)
+        .OnComplete([&owner, flyer] {
+            if (flyer) owner.Destroy(flyer.Get());
+        });
+}
+
+void TextFlyer::ApplyFont(engine::TextLabel& label, const OutlineFont& font) {
+    label.SetColor({font.color.r, font.color.g, font.color.b, label.alpha()});
+    label.SetOutline(font.outlineColor, font.outlineWidth);
+}
