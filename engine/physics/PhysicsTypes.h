@@ -33,6 +33,16 @@ enum RigidbodyConstraints : uint8_t {
     kFreezeAll = kFreezePosition | kFreezeRotation,
 };
 
+/// How a free body meets what lies in its path.
+enum class CollisionDetection : uint8_t {
+    /// Tested where each step leaves it: a body that moves more than its own size in a step can pass
+    /// through a thin collider. Costs nothing extra.
+    Discrete,
+    /// A step long enough to pass through a collider sweeps the body along it and stops it at the first
+    /// collider it answers to. Costs a sweep per such step.
+    Continuous,
+};
+
 /// Whether a query reports trigger colliders.
 enum class QueryTriggers : uint8_t { Collide, Ignore };
 

@@ -83,6 +83,11 @@ void Rigidbody::SetConstraints(uint8_t constraints) {
     if (body_) ApplyFactors();
 }
 
+void Rigidbody::SetCollisionDetection(CollisionDetection mode) {
+    collisionDetection_ = mode;
+    if (body_) ApplyCollisionDetection();
+}
+
 void Rigidbody::ApplyDamping(float step) { body_->setDamping(Damping(drag_, step), Damping(angularDrag_, step)); }
 
 void Rigidbody::ApplyFactors() {
@@ -95,6 +100,21 @@ void Rigidbody::ApplyGravityFlag() {
     flags = useGravity_ ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY;
     body_->setFlags(flags);
     body_->setGravity(useGravity_ ? ToBullet(world_->gravity_) : btVector3(0, 0, 0));
+}
+
+void Rigidbody::ApplyCollisionDetection() {
+    const btCollisionShape* shape = body_->getCollisionShape();
+    btScalar inner = 0;
+    if (collisionDetection_ == CollisionDetection::Continuous && shape && shape->isConvex()) {
+        // The shape's own box about its origin: its smallest half side is the inner radius of our shapes.
+        btVector3 min, max;
+        shape->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 half = (max - min) * btScalar(0.5);
+        inner = half[half.minAxis()];
+    }
+    // A threshold of 0 is Bullet's "never sweep".
+    body_->setCcdMotionThreshold(2 * inner);
+    body_->setCcdSweptSphereRadius(inner);
 }
 
 // ---- motion -----------------------------------------------------------------------------------
@@ -269,6 +289,7 @@ void Rigidbody::Configure(float fixedStep) {
     body_->setFriction(material.friction);
     body_->setRestitution(material.bounciness);
     body_->setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+    ApplyCollisionDetection();
     kind_ = kind;
 
     Teleport({transform().position(), transform().rotation()});

@@ -41,6 +41,14 @@ public:
     uint8_t constraints() const { return constraints_; }
     /// RigidbodyConstraints flags.
     void SetConstraints(uint8_t constraints);
+    CollisionDetection collisionDetection() const { return collisionDetection_; }
+    /// Continuous sweeps the largest sphere the shape holds about the body's origin (its inner radius: a
+    /// sphere's radius, a box's smallest half side, a capsule's radius) along every step longer than twice
+    /// that radius, the longest a discrete step can take without stepping over a collider. Shorter steps are
+    /// left as they are, since a sweep's stop takes most of the bounce out of the contact. The sweep obeys
+    /// layers and ignored pairs and passes through triggers. Bullet sweeps convex shapes only: a body made of
+    /// several colliders, or of one off its origin, stays discrete.
+    void SetCollisionDetection(CollisionDetection mode);
     /// Whether drawing interpolates between the last two steps' poses.
     bool interpolate() const { return interpolate_; }
     void SetInterpolate(bool interpolate) { interpolate_ = interpolate; }
@@ -89,6 +97,7 @@ private:
     void ApplyDamping(float fixedStep);
     void ApplyFactors();
     void ApplyGravityFlag();
+    void ApplyCollisionDetection();
     /// Places the body at pose at once, without implied velocity, and restarts interpolation there.
     void Teleport(const Pose& pose);
     void Wake();
@@ -100,6 +109,7 @@ private:
     float angularDrag_ = 0.05f;
     uint8_t constraints_ = kFreezeNone;
     bool interpolate_ = true;
+    CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
 
     PhysicsWorld* world_ = nullptr;
     TransformWatch* watch_ = nullptr;
