@@ -31,4 +31,9 @@ glm::vec2 Random::InsideUnitCircle() {
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
+glm::vec2 Random::OnUnitCircle() {
+    const float angle = Unit() * 2.0f * std::numbers::pi_v<float>;
+    return {std::cos(angle), std::sin(angle)};
+}
+
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     static float Value();
     /// Uniform point inside the unit circle.
     static glm::vec2 InsideUnitCircle();
+    /// Uniform direction: a point on the unit circle, from one uniform angle. Never zero, unlike
+    /// normalising InsideUnitCircle(), which can draw the centre itself.
+    static glm::vec2 OnUnitCircle();
 
     static std::mt19937_64& Generator();
 };
