@@ -25,6 +25,7 @@ public:
     int32_t _b = 0;
     float _ratio = 1.0f;
     std::string _label;
+    std::optional<std::string> _nickname;  // a text that may be absent
     static inline int64_t _shared = 0;
 
     engine::Vector2 Offset() const { return _offset; }
@@ -35,6 +36,7 @@ public:
             .Field("b", &Crate::_b)
             .Field("_ratio", &Crate::_ratio)
             .Field("_label", &Crate::_label)
+            .Field("_nickname", &Crate::_nickname)
             .Field("_shared", &Crate::_shared)
             .Property("Offset", &Crate::Offset, &Crate::SetOffset);
     }

@@ -22,6 +22,7 @@ TEST_F(PersistenceTest, SaveWritesTheEntryByteForByte) {
         {{"b", "a"}, "b!250;a!0;"},
         {{"b", "Position"}, "b!250;Position!(1.0000000, 0.5000000, -2.0000000);"},
         {{"_label", "_ratio"}, "_label!;_ratio!0.1;"},
+        {{"_nickname"}, "_nickname!\u25C4\u2022NULL\u2022\u25BA;"},  // absent, not empty
         {{"Offset", "LocalScale"},
          "Offset!(0.0000000, 0.0000000);LocalScale!(1.0000000, 1.0000000, 1.0000000);"},
         {{}, ""},
@@ -88,6 +89,29 @@ TEST_F(PersistenceTest, MembersOfEveryKindRoundTrip) {
     EXPECT_EQ(loaded.transform().localRotation().y, 1.0f);
     EXPECT_EQ(loaded.transform().localScale(), Vector3(2.0f));
     EXPECT_TRUE(loaded.IsSynchronized());
+}
+
+TEST_F(PersistenceTest, AnOptionalTextKeepsAbsentAndEmptyApart) {
+    struct Case {
+        const char* entry;
+        std::optional<std::string> loaded;
+    };
+    const std::vector<Case> cases = {
+        {"_nickname!\u25C4\u2022NULL\u2022\u25BA;", std::nullopt},
+        {"_nickname!;", std::string()},
+        {"_nickname!Rex;", std::string("Rex")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Put("crate", c.entry);
+        Crate& crate = Spawn<Crate>("Box", Settings{"crate", {"_nickname"}},
+                                    [](Crate& made) { made._nickname = "before the load"; });
+        crate.Load();
+        EXPECT_EQ(crate._nickname, c.loaded);
+        EXPECT_TRUE(crate.IsSynchronized());
+        crate.Save(false);
+        EXPECT_EQ(Entry("crate"), c.entry);
+    }
 }
 
 TEST_F(PersistenceTest, UnreadableEntryChangesNothingAndIsKeptAside) {
