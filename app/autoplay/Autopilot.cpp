@@ -1,5 +1,6 @@
 #include "app/autoplay/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -18,12 +19,13 @@
 namespace {
 
 // A casual player's rhythm, in real seconds.
-constexpr double kThinkTime = 0.7;    // between a throw and the next press
+constexpr double kThinkTime = 1.4;    // between a throw and the next press: watching where it went
 constexpr double kHoldTime = 0.35;    // pressing before dragging: the character fetches its ball
 constexpr int kDragFrames = 6;        // the drag itself
 constexpr double kPanelPause = 1.2;   // looking at a panel before tapping it away
 constexpr float kBasketChance = 0.15f;
 constexpr float kAimNoiseDegrees = 2.5f;
+constexpr float kLobDegrees = 68.0f;
 constexpr float kNeighbourRadius = 0.6f;
 constexpr float kGravity = 9.81f - throwtuning::kBallExtraGravity.y;
 
@@ -40,12 +42,12 @@ glm::vec2 Autopilot::ToScreen(const glm::vec3& world) const {
     return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(0.0f);
 }
 
-glm::vec3 Autopilot::ChooseTarget() const {
-    if (engine::Random::Value() < kBasketChance) return basket_.position();
+Autopilot::Target Autopilot::ChooseTarget() const {
+    if (engine::Random::Value() < kBasketChance) return {basket_.position(), true};
     std::vector<glm::vec3> standing;
     for (const WallCube* brick : scene_.FindObjectsOfType<WallCube>())
         if (brick->gameObject().layer() == Layers::Default) standing.push_back(brick->transform().position());
-    if (standing.empty()) return basket_.position();
+    if (standing.empty()) return {basket_.position(), true};
     // A sample keeps the count cheap on big walls; the densest spot of it is good enough to aim at.
     const size_t step = standing.size() / 64 + 1;
     glm::vec3 best = standing[0];
@@ -58,19 +60,28 @@ glm::vec3 Autopilot::ChooseTarget() const {
             best = standing[i];
         }
     }
-    return best;
+    return {best, false};
 }
 
-glm::vec3 Autopilot::DragFor(const glm::vec3& from, const glm::vec3& to) const {
+glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) const {
     const float maxSpeed = throwtuning::kJoystickLength * throwtuning::kVelocityModifier;
-    const float speed = maxSpeed * engine::Random::Range(0.8f, 1.0f);
-    const float dx = std::abs(to.x - from.x), dy = to.y - from.y;
-    // The low (direct) angle that reaches the target at this speed; a lob at 50° when it cannot.
-    const float v2 = speed * speed;
-    const float disc = v2 * v2 - kGravity * (kGravity * dx * dx + 2.0f * dy * v2);
-    float angle = disc >= 0.0f && dx > 1e-3f ? std::atan((v2 - std::sqrt(disc)) / (kGravity * dx)) : 0.87f;
+    const float dx = std::abs(target.point.x - from.x), dy = target.point.y - from.y;
+    float speed = maxSpeed * engine::Random::Range(0.8f, 1.0f);
+    float angle = 0.87f;  // a lob at 50° when nothing better reaches
+    if (target.lob) {
+        // A steep lob that drops into the basket from above, at the speed that reaches it.
+        angle = glm::radians(kLobDegrees);
+        const float rise = dx * std::tan(angle) - dy;
+        if (rise > 0.0f)
+            speed = std::min(maxSpeed, std::sqrt(kGravity * dx * dx / (2.0f * std::cos(angle) * std::cos(angle) * rise)));
+    } else {
+        // The low (direct) angle that reaches the target at this speed.
+        const float v2 = speed * speed;
+        const float disc = v2 * v2 - kGravity * (kGravity * dx * dx + 2.0f * dy * v2);
+        if (disc >= 0.0f && dx > 1e-3f) angle = std::atan((v2 - std::sqrt(disc)) / (kGravity * dx));
+    }
     angle += glm::radians(engine::Random::Range(-kAimNoiseDegrees, kAimNoiseDegrees));
-    const float side = to.x >= from.x ? 1.0f : -1.0f;
+    const float side = target.point.x >= from.x ? 1.0f : -1.0f;
     return glm::vec3(side * std::cos(angle), std::sin(angle), 0.0f) * (speed / throwtuning::kVelocityModifier);
 }
 

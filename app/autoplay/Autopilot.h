@@ -27,10 +27,16 @@ public:
 private:
     enum class Step { Idle, Holding, Dragging };
 
+    struct Target {
+        glm::vec3 point{0.0f};
+        /// Dropped in from above (the basket), rather than thrown straight at.
+        bool lob = false;
+    };
+
     /// Where to aim: a standing brick with the most standing neighbours, or the basket.
-    glm::vec3 ChooseTarget() const;
-    /// The drag (play-plane units) that throws from `from` to `to` at a direct angle.
-    glm::vec3 DragFor(const glm::vec3& from, const glm::vec3& to) const;
+    Target ChooseTarget() const;
+    /// The drag (joystick units) that throws from `from` to the target: a direct throw, or a lob.
+    glm::vec3 DragFor(const glm::vec3& from, const Target& target) const;
     glm::vec2 ToScreen(const glm::vec3& world) const;
     bool AnyPanelShown() const;
 

@@ -2,6 +2,8 @@
 
 #include "app/content/LevelManifest.h"
 #include "app/scene/AimArrow.h"
+#include "app/scene/Basket.h"
+#include "app/scene/BotTuning.h"
 #include "app/scene/Brick.h"
 #include "app/scene/Characters.h"
 #include "app/scene/ThrowTuning.h"
@@ -16,8 +18,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
+#include "game/ball/BallController.h"
 #include "game/ball/BasketController.h"
+#include "game/bot/BasketPerfectThrowingController.h"
+#include "game/bot/BotThrowingVectorProvider.h"
 #include "game/bot/BotController.h"
+#include "game/flow/GameDifficultyController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
 #include "game/flow/Level.h"
@@ -84,6 +90,28 @@ void BuildArena(Scene& scene, ViewManager& view) {
     physics.SetLayerCollision(Layers::Default, Layers::Default, false);
 }
 
+/// The bot's aim and its turn loop, on its character (below the rig root, which is what the bot's
+/// switch shows and hides), aiming at the basket and at the player.
+BotController& BuildBotBrain(const CharacterRig& bot, const CharacterRig& player, GameObject& basket) {
+    GameObject& character = bot.player->gameObject();
+    auto& aim = character.AddComponent<BotThrowingVectorProvider>();
+    aim._basket = &basket.transform();
+    aim._mainPlayerTransform = &player.player->transform();
+    aim._easyForceRange = bottuning::kEasyForce;
+    aim._hardForceRange = bottuning::kHardForce;
+    aim._easyDirectionSettings = bottuning::EasyDirections();
+    aim._hardDirectionSettings = bottuning::HardDirections();
+    auto& basketThrow = character.AddComponent<BasketPerfectThrowingController>();
+    basketThrow._botJoystickController = bot.botJoystick;
+    basketThrow._botThrowingVectorProvider = &aim;
+    basketThrow._ballBody = bot.ball->Body();
+    auto& brain = character.AddComponent<BotController>();
+    brain._playerController = bot.player;
+    brain._botJoystickController = bot.botJoystick;
+    brain._botThrowingVectorProvider = &aim;
+    return brain;
+}
+
 /// A level template from a manifest entry: its wall is centred on the entry's wall spot.
 engine::Prefab LevelTemplate(const LevelEntry& entry) {
     return [&entry](Scene& scene) -> GameObject& {
@@ -120,12 +148,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         wallCreator._scaleFactor = tuning::kBrickScaleFactor;
         wallCreator._objectSize = tuning::kBrickObjectSize;
 
-        GameObject& basket = s.CreateObject("Basket");
-        basket.AddComponent<BasketController>();
-        GameObject& rim = s.CreateObject("Rim", &basket.transform());
-        rim.transform().SetLocalScale({0.9f, 0.9f, 0.9f});
-        rim.transform().SetLocalRotation(engine::Rotation::Euler(-25.0f, 0.0f, 0.0f));  // tipped so the hoop reads
-        rim.AddComponent<MeshRenderer>(primitives::Torus(), Material::Lit(tuning::kBasketColor)).SetCastShadows(true);
+        const BasketRig basket = BuildBasket(s);
 
         Screens screens = BuildScreens(s);
 
@@ -145,8 +168,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         botSettings.demolishScorePanel = screens.botBricks;
         botSettings.ballScorePanel = screens.botBaskets;
         CharacterRig bot = BuildCharacter(s, botSettings);
-        // On the character, below the rig root, which is what the bot's switch shows and hides.
-        auto& botController = bot.player->gameObject().AddComponent<BotController>();
+        BotController& botController = BuildBotBrain(bot, player, *basket.root);
         BuildHitSparks(s);
         WinAnimPlayer& winEffect = BuildWinEffect(s);
 
@@ -165,12 +187,13 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         levels._levelLoader = &loader;
         levels._levelDataProvider = &provider;
         levels._levelCompleteDetector = &detector;
-        levels._basketController = basket.GetComponent<BasketController>();
+        levels._basketController = basket.controller;
         levels._botController = &botController;
         levels._botDemolishScoreUI = screens.botScore;
         levels._resettables = player.resettables;
         levels._resettables.insert(levels._resettables.end(), bot.resettables.begin(), bot.resettables.end());
         levels._resettables.push_back(&botController);
+        levels._resettables.push_back(basket.controller);
         levels._wallCubeCreator = &wallCreator;
         auto& manager = game.AddComponent<GameManager>();
         manager._mainMenuPopup = screens.mainMenu;
@@ -179,9 +202,13 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         auto& timeScale = game.AddComponent<TimeScaleController>();
         timeScale._joystickControl = &joystick;
         timeScale._normalTimeScaleRange = tuning::kNormalTimeScale;
+        auto& difficulty = game.AddComponent<GameDifficultyController>();
+        difficulty._basketScaler = basket.scaler;
+        difficulty._botThrowingVectorProvider = botController._botThrowingVectorProvider;
+        difficulty._timeScaleController = &timeScale;
 
-        refs = {player.player,           &pointer,          &basket.transform(), player.demolishScoreManager,
-                bot.demolishScoreManager, player.scoreManager, bot.scoreManager};
+        refs = {player.player,           &pointer,          &basket.root->transform(), player.demolishScoreManager,
+                bot.demolishScoreManager, player.scoreManager, bot.scoreManager, bot.player, bot.botJoystick};
         return game;
     });
     return refs;

@@ -5,6 +5,7 @@ class Scene;
 class Transform;
 }  // namespace engine
 struct LevelManifest;
+class BotJoystickController;
 class MouseInputController;
 class PlayerController;
 class PlayerDemolishScoreManager;
@@ -19,6 +20,8 @@ struct GameSceneRefs {
     PlayerDemolishScoreManager* botBricks = nullptr;
     PlayerScoreManager* playerBaskets = nullptr;
     PlayerScoreManager* botBaskets = nullptr;
+    PlayerController* bot = nullptr;
+    BotJoystickController* botJoystick = nullptr;
 };
 
 /// Assembles the game's scene: arena, camera and light, the level machinery with one template per

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
+#include "game/bot/BotThrowingVectorProvider.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
 #include "game/flow/LevelCompleteDetector.h"
@@ -46,6 +47,8 @@ std::string DescribeGameState(const engine::Scene& scene) {
     state["basketsPlayer"] = detector ? baskets(detector->_mainPlayerScoreManager) : 0;
     state["basketsBot"] = detector ? baskets(detector->_botScoreManager) : 0;
     state["timeScale"] = scene.time().timeScale();
+    const auto* bot = scene.FindObjectOfType<BotThrowingVectorProvider>(true);
+    state["botDifficulty"] = bot ? bot->Difficulty() : 0.0f;
 
     state["frames"] = scene.time().frameCount();
     state["time"] = scene.time().time();

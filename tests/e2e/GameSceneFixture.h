@@ -4,6 +4,7 @@
 
 #include "app/content/LevelManifest.h"
 #include "app/scene/GameScene.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "support/SceneHarness.h"
 #include "support/TempStore.h"
@@ -20,6 +21,7 @@ protected:
     /// Builds the scene; tests may seed the store first.
     void Build() {
         ASSERT_TRUE(Manifest().errors.empty()) << Manifest().errors.front();
+        engine::Random::Seed(kSeed);  // the same play whatever ran before
         lastRefs = BuildGameScene(h.scene(), Manifest());
         h.Step();  // first frame: every Start runs and the stored level loads behind the menu
     }
@@ -31,6 +33,7 @@ protected:
         h.Step();
     }
 
+    static constexpr uint64_t kSeed = 20261224;
     TempStore store;
     SceneHarness h{1.0f / 60.0f};
     GameSceneRefs lastRefs;

@@ -1,0 +1,25 @@
+#include "game/flow/GameDifficultyController.h"
+
+#include <algorithm>
+
+#include "game/ball/BasketScaler.h"
+#include "game/bot/BotThrowingVectorProvider.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/TimeScaleController.h"
+
+namespace {
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+}  // namespace
+
+void GameDifficultyController::Start() {
+    _levelManager = LevelManager::Instance();
+    UpdateDifficulties();
+    _levelManager->LevelLoadedEvent.Subscribe(*this, [this](int) { UpdateDifficulties(); });
+}
+
+void GameDifficultyController::UpdateDifficulties() {
+    const float index = static_cast<float>(_levelManager->CurrentLevelIndex());
+    _botThrowingVectorProvider->SetDifficulty(Clamp01(_deltaDifficultyPerLevel * index));
+    _basketScaler->SetScaleLerpFactor(Clamp01(_deltaScaleFactorPerLevel * index));
+    _timeScaleController->_difficulty = Clamp01(_deltaTimeScaleDifficultyPerLevel * index);
+}
