@@ -2,23 +2,21 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace toolkit {
 namespace {
 
-/// value = 0.d1d2d3... × 10^(exponent + 1), with exactly the requested number of digits.
+/// value = 0.d1d2d3... × 10^(exponent + 1).
 struct SignificantDigits {
     bool negative = false;
     std::string digits;
     int exponent = 0;
 };
 
-SignificantDigits RoundToSignificant(double value, int count) {
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, count - 1);
-    std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
+/// Splits a text of std::chars_format::scientific into sign, digits and exponent.
+SignificantDigits FromScientific(std::string_view text) {
     SignificantDigits out;
     if (text.front() == '-') {
         out.negative = true;
@@ -31,6 +29,32 @@ SignificantDigits RoundToSignificant(double value, int count) {
     if (exponent.front() == '+') exponent.remove_prefix(1);
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), out.exponent);
     return out;
+}
+
+SignificantDigits RoundToSignificant(double value, int count) {
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, count - 1);
+    return FromScientific({buffer, static_cast<size_t>(written.ptr - buffer)});
+}
+
+/// Every digit of the value's exact binary value, without trailing zeros.
+SignificantDigits ExactDigits(double value) {
+    constexpr int kMostDigits = 767;  // of any double, the smallest denormals included
+    char buffer[kMostDigits + 16];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kMostDigits - 1);
+    SignificantDigits out = FromScientific({buffer, static_cast<size_t>(written.ptr - buffer)});
+    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+    return out;
+}
+
+/// Whether the digits, read back as a double, stay finite.
+bool ReadsBackFinite(const SignificantDigits& d) {
+    const std::string text =
+        d.digits + "e" + std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1);
+    double value = 0.0;
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
 const char* SpecialName(double value) {
@@ -68,6 +92,13 @@ Float ParseFloating(std::string_view original, std::string_view typeName) {
 std::string FormatGeneral(double value, int significantDigits) {
     if (const char* special = SpecialName(value)) return special;
     SignificantDigits d = RoundToSignificant(value, significantDigits);
+    // Rounding to nearest carries the largest doubles past the largest one (1.79769313486232E+308
+    // reads back as out of range); those are cut instead, so that every text written reads back.
+    if (d.exponent >= std::numeric_limits<double>::max_exponent10 && !ReadsBackFinite(d)) {
+        d = ExactDigits(value);
+        if (d.digits.size() > static_cast<size_t>(significantDigits))
+            d.digits.resize(static_cast<size_t>(significantDigits));
+    }
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
 
     std::string out = d.negative ? "-" : "";

@@ -15,13 +15,13 @@ namespace toolkit {
 /// General form: rounded to significantDigits, no trailing zeros, no point when nothing follows
 /// it (0.1, 250, -3.25); exponent form with a capital E, a sign and at least two digits (1.5E-05,
 /// 1E+07) when the decimal exponent is below -4 or at least significantDigits.
-/// NaN and the infinities are "NaN", "Infinity" and "-Infinity".
+/// NaN and the infinities are "NaN", "Infinity" and "-Infinity". Every text it makes reads back: the
+/// few largest doubles, which would round past the largest one, are cut instead.
 std::string FormatGeneral(double value, int significantDigits);
 
 /// Fixed-point form with exactly `decimals` digits after the point, from the value first rounded
 /// to significantDigits (1234.5678 with 7 and 7 gives 1234.5680000); halves round away from zero.
 std::string FormatFixed(double value, int significantDigits, int decimals);
-
 /// The exact decimal digits of the whole part of |value| ("1130" for 1130.9); value must be finite.
 std::string ExactWholeDigits(double value);
 

@@ -55,6 +55,17 @@ TEST(SerializationUtils, WritesEachTypeAndReadsItsOwnTextBack) {
         {0.0001, "0.0001"},
         {123456789012345678.0, "1.23456789012346E+17"},
         {std::numeric_limits<double>::infinity(), "Infinity"},
+        {-std::numeric_limits<double>::infinity(), "-Infinity"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        // The largest doubles would round past the largest one; they are cut so that they read back.
+        {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+        {std::numeric_limits<double>::lowest(), "-1.79769313486231E+308"},
+        {std::nextafter(std::numeric_limits<double>::max(), 0.0), "1.79769313486231E+308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+        {std::numeric_limits<double>::min(), "2.2250738585072E-308"},
+        {std::numeric_limits<float>::max(), "3.402823E+38"},
+        {std::numeric_limits<float>::lowest(), "-3.402823E+38"},
+        {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
         {1e7f, "1E+07"},
         {1.5e-5f, "1.5E-05"},
         {0.1f, "0.1"},
@@ -75,6 +86,11 @@ TEST(SerializationUtils, WritesEachTypeAndReadsItsOwnTextBack) {
         {Vector4(1234.5678f, -0.25f, 1e-9f, 0.0f), "(1234.5680000, -0.2500000, 0.0000000, 0.0000000)"},
         {Color(1, 0, 0, 1), "RGBA(1.000, 0.000, 0.000, 1.000)"},
         {Color(0.12345f, 0.5f, 1.0f, 1.0f), "RGBA(0.123, 0.500, 1.000, 1.000)"},
+        {Vector3(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                 std::numeric_limits<float>::denorm_min()),
+         "(340282300000000000000000000000000000000.0000000, "
+         "-340282300000000000000000000000000000000.0000000, "
+         "0.0000000)"},
         {Quaternion(1, 0, 0, 0), "(0.0000000, 0.0000000, 0.0000000, 1.0000000)"},
     };
     for (const WriteCase& c : cases) {
