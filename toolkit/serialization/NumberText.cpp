@@ -75,6 +75,28 @@ void Increment(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
+/// The fixed-point text of the digits with exactly `decimals` digits after the point; halves round
+/// away from zero.
+std::string FixedFromDigits(const SignificantDigits& d, int decimals) {
+    // The digits of round(value × 10^decimals): how many of the digits land before the cut.
+    const int count = static_cast<int>(d.digits.size());
+    const int kept = d.exponent + 1 + decimals;
+    std::string scaled;
+    if (kept >= count) {
+        scaled = d.digits + std::string(static_cast<size_t>(kept - count), '0');
+    } else if (kept >= 0) {
+        scaled = d.digits.substr(0, static_cast<size_t>(kept));
+        if (d.digits[static_cast<size_t>(kept)] >= '5') Increment(scaled);
+    }
+    const size_t width = static_cast<size_t>(decimals) + 1;
+    if (scaled.size() < width) scaled.insert(0, width - scaled.size(), '0');
+
+    std::string out = d.negative ? "-" : "";
+    out += scaled.substr(0, scaled.size() - static_cast<size_t>(decimals));
+    if (decimals > 0) out += '.' + scaled.substr(scaled.size() - static_cast<size_t>(decimals));
+    return out;
+}
+
 template <class Float>
 Float ParseFloating(std::string_view original, std::string_view typeName) {
     std::string_view text = TrimWhiteSpace(original);
@@ -123,24 +145,12 @@ std::string FormatGeneral(double value, int significantDigits) {
 
 std::string FormatFixed(double value, int significantDigits, int decimals) {
     if (const char* special = SpecialName(value)) return special;
-    const SignificantDigits d = RoundToSignificant(value, significantDigits);
+    return FixedFromDigits(RoundToSignificant(value, significantDigits), decimals);
+}
 
-    // The digits of round(value × 10^decimals): how many of the significant digits land before the cut.
-    const int kept = d.exponent + 1 + decimals;
-    std::string scaled;
-    if (kept >= significantDigits) {
-        scaled = d.digits + std::string(static_cast<size_t>(kept - significantDigits), '0');
-    } else if (kept >= 0) {
-        scaled = d.digits.substr(0, static_cast<size_t>(kept));
-        if (d.digits[static_cast<size_t>(kept)] >= '5') Increment(scaled);
-    }
-    const size_t width = static_cast<size_t>(decimals) + 1;
-    if (scaled.size() < width) scaled.insert(0, width - scaled.size(), '0');
-
-    std::string out = d.negative ? "-" : "";
-    out += scaled.substr(0, scaled.size() - static_cast<size_t>(decimals));
-    if (decimals > 0) out += '.' + scaled.substr(scaled.size() - static_cast<size_t>(decimals));
-    return out;
+std::string FormatFixedExact(double value, int decimals) {
+    if (const char* special = SpecialName(value)) return special;
+    return FixedFromDigits(ExactDigits(value), decimals);
 }
 
 std::string ExactWholeDigits(double value) {

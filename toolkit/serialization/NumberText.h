@@ -22,6 +22,10 @@ std::string FormatGeneral(double value, int significantDigits);
 /// Fixed-point form with exactly `decimals` digits after the point, from the value first rounded
 /// to significantDigits (1234.5678 with 7 and 7 gives 1234.5680000); halves round away from zero.
 std::string FormatFixed(double value, int significantDigits, int decimals);
+/// Fixed-point form rounded once, from the exact value, to `decimals` digits after the point
+/// (0.1235f, which is 0.12349999..., gives 0.123 with 3); halves round away from zero.
+std::string FormatFixedExact(double value, int decimals);
+
 /// The exact decimal digits of the whole part of |value| ("1130" for 1130.9); value must be finite.
 std::string ExactWholeDigits(double value);
 

@@ -223,7 +223,8 @@ std::string SerializationUtils::FromQuaternionToString(const Quaternion& q) {
 }
 
 std::string SerializationUtils::FromColorToString(const Color& c) {
-    auto channel = [](float value) { return toolkit::FormatFixed(value, 7, 3); };
+    // Once, from the exact value: first rounding to 7 digits would turn 0.1235f (0.12349999...) into 0.124.
+    auto channel = [](float value) { return toolkit::FormatFixedExact(value, 3); };
     return "RGBA(" + channel(c.r) + ", " + channel(c.g) + ", " + channel(c.b) + ", " + channel(c.a) + ")";
 }
 

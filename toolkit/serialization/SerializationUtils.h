@@ -31,7 +31,7 @@ public:
     static std::string FromVector4ToString(const engine::Vector4& value);
     /// "(x, y, z, w)".
     static std::string FromQuaternionToString(const engine::Quaternion& value);
-    /// "RGBA(r, g, b, a)" with 3 decimals.
+    /// "RGBA(r, g, b, a)", each rounded once to 3 decimals.
     static std::string FromColorToString(const engine::Color& color);
 
     /// Drops the first and last character (the brackets, whatever they are), splits the rest at

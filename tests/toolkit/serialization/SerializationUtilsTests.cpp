@@ -86,6 +86,11 @@ TEST(SerializationUtils, WritesEachTypeAndReadsItsOwnTextBack) {
         {Vector4(1234.5678f, -0.25f, 1e-9f, 0.0f), "(1234.5680000, -0.2500000, 0.0000000, 0.0000000)"},
         {Color(1, 0, 0, 1), "RGBA(1.000, 0.000, 0.000, 1.000)"},
         {Color(0.12345f, 0.5f, 1.0f, 1.0f), "RGBA(0.123, 0.500, 1.000, 1.000)"},
+        // Rounded once from the exact value: 0.1235f is 0.12349999..., 0.9995f is 0.99949997...
+        {Color(0.1235f, 0.9995f, 0.0625f, -0.0625f), "RGBA(0.123, 0.999, 0.063, -0.063)"},
+        {Color(std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+               std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()),
+         "RGBA(340282346638528859811704183484516925440.000, 0.000, NaN, -Infinity)"},
         {Vector3(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
                  std::numeric_limits<float>::denorm_min()),
          "(340282300000000000000000000000000000000.0000000, "
@@ -257,6 +262,7 @@ TEST(SerializationUtils, ComparesTheWayASaveRounds) {
     const std::vector<Case> cases = {
         {typeid(Color), Color(0.12345f, 0.5f, 1, 1), Color(0.123f, 0.5f, 1, 1), true},
         {typeid(Color), Color(0.12345f, 0.5f, 1, 1), Color(0.124f, 0.5f, 1, 1), false},
+        {typeid(Color), Color(0.1235f, 0.5f, 1, 1), Color(0.123f, 0.5f, 1, 1), true},
         {typeid(Vector3), Vector3(1, 2, 3), Vector3(1, 2, 3.000001f), true},
         {typeid(Vector3), Vector3(1, 2, 3), Vector3(1, 2, 3.0001f), false},
         {typeid(Vector2), Vector2(0.12345678f, 0), Vector2(0.1234568f, 0), true},
