@@ -11,9 +11,10 @@
 namespace baskettuning {
 
 // ---- Hoop --------------------------------------------------------------------------------------
-/// Ring and tube radii at the centre of the tube: 0.72 m across, an opening of 0.54 m for a ball of 0.4 m,
-/// tight enough that a pass feels earned and wide enough that the bot's aimed throws go in.
-constexpr float kRimRadius = 0.36f;
+/// Ring and tube radii at the centre of the tube: a metre across, an opening of 0.82 m for a ball of 0.4 m,
+/// twice the ball as on a real hoop: a lob from the floor goes in one time in a few, so a pass feels earned
+/// but the basket race stays a real way to win.
+constexpr float kRimRadius = 0.5f;
 constexpr float kRimTubeRadius = 0.09f;
 constexpr float kOpeningRadius = kRimRadius - kRimTubeRadius;
 /// Degrees about x, top edge toward the camera: from 6.6 m up and 25 m away a level hoop would read as a

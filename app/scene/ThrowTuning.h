@@ -38,10 +38,11 @@ constexpr float kBallAngularDrag = 1.5f;
 constexpr engine::Vector3 kBallExtraGravity{0.0f, -2.0f, 0.0f};
 
 /// Blast reach per unit of impact speed, over the arrow upgrade's value (1 at the first level,
-/// 2 at the top). A hard hit (about 14 m/s at the wall) sweeps 1.4 m through a band three bricks
-/// wide: 12 to 20 bricks; the slowest blast (3.5 m/s) takes 3 to 5. Fully upgraded, half as deep
-/// again. With this, aimed throws clear the first picture (53 of 106 bricks) in six to eight.
-inline engine::AnimationCurve AffectRadiusFactor() { return engine::AnimationCurve::Linear(1.0f, 0.07f, 2.0f, 0.105f); }
+/// 2 at the top). A hard hit (about 14 m/s at the wall) sweeps 0.84 m through a band three bricks
+/// wide: 8 to 14 bricks; the slowest blast (3.5 m/s) takes 2 to 4. Fully upgraded, half as deep
+/// again. Chosen from played levels (tools/balance/duel_report.py, 100 seeds): a casual player
+/// clears the first picture alone in about a minute, and duels with the bot last 30 to 50 s.
+inline engine::AnimationCurve AffectRadiusFactor() { return engine::AnimationCurve::Linear(1.0f, 0.06f, 2.0f, 0.09f); }
 /// Sideways kick (m/s, random in the disc) given to each loose brick: enough to scatter a cluster
 /// before it falls, not enough to fling bricks off the screen.
 inline engine::AnimationCurve ForceFactor() { return engine::AnimationCurve::Linear(1.0f, 2.5f, 2.0f, 4.0f); }

@@ -68,7 +68,7 @@ TEST_P(BasketFlight, CountsEveryDropThroughTheOpeningAndNothingElse) {
 
 const FlightCase kFlights[] = {
     {"StraightDownAtThirty", 30, 90, 0.0f, 1},
-    {"StraightDownAtThirtyByTheEdge", 30, 90, 0.25f, 1},
+    {"StraightDownAtThirtyByTheEdge", 30, 90, baskettuning::kOpeningRadius - 0.02f, 1},
     {"SteepAtThirtyNearSide", 30, 70, -0.2f, 1},
     {"SteepAtThirtyThroughTheMiddle", 30, 70, 0.0f, 1},
     {"SteepAtThirtyFarSide", 30, 70, 0.2f, 1},
@@ -79,7 +79,7 @@ const FlightCase kFlights[] = {
     {"StraightDownAtThreeThroughTheMiddle", 3, 90, 0.0f, 1},
     {"StraightUpAtThirty", 30, -90, 0.0f, 0},
     {"SteeplyUpAtThirty", 30, -70, 0.0f, 0},
-    {"SlantedAtThirtyPastTheRim", 30, 45, 0.75f, 0},
+    {"SlantedAtThirtyPastTheRim", 30, 45, baskettuning::kRimRadius + 0.4f, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealPhysics, BasketFlight, ::testing::ValuesIn(kFlights),
@@ -102,7 +102,8 @@ TEST(BasketFlight, ATopScaledBasketCatchesWhatTheSmallOneMisses) {
         EXPECT_EQ(s.basket.root->transform().localScale(),
                   vec3(factor == 0.0f ? baskettuning::kSmallestScale : baskettuning::kLargestScale));
         // Past the small opening's reach (its half width plus the ball's radius), inside the large one's.
-        BasketScene::Fly(*s.player.ball, {0.5f, 2.0f, 0.0f}, {0.0f, -15.0f, 0.0f});
+        const float across = baskettuning::kOpeningRadius + throwtuning::kBallRadius + 0.05f;
+        BasketScene::Fly(*s.player.ball, {across, 2.0f, 0.0f}, {0.0f, -15.0f, 0.0f});
         s.Run(0.3f);
         EXPECT_EQ(s.passed.size(), factor == 0.0f ? 0u : 1u);
     }
