@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "e2e/GameSceneFixture.h"
+#include "game/ball/BasketScaler.h"
+#include "game/bot/BotThrowingVectorProvider.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/TimeScaleController.h"
+#include "game/input/MouseInputController.h"
+#include "game/ui/UIController.h"
+
+namespace {
+
+using testing_support::GameSceneTest;
+
+/// Difficulty by level on the real scene, with the normal speed running from 1 to 1.5.
+class Difficulty : public GameSceneTest {
+protected:
+    void SetUp() override {
+        Build();
+        refs = lastRefs;
+        h.scene().FindObjectOfType<TimeScaleController>()->_normalTimeScaleRange = {1.0f, 1.5f};
+    }
+    /// Loads a level as the restart button does and starts play.
+    void Play(int index) {
+        LevelManager::Instance()->SetCurrentLevelIndex(index);
+        UIController::Instance()->OnLevelRestartBtnClick();
+        TapScreen();
+    }
+    /// A short drag and its release: the aim ends at the level's normal speed.
+    void AimAndLetGo() {
+        const glm::vec2 at(270, 300);
+        h.PointerDown(at);
+        h.Step();
+        h.PointerUp(at);
+        h.Step();
+    }
+    float Scale() { return h.scene().time().timeScale(); }
+    float Bot() { return h.scene().FindObjectOfType<BotThrowingVectorProvider>(true)->Difficulty(); }
+};
+
+TEST_F(Difficulty, EachLevelSetsTheBotTheBasketAndTheNormalSpeed) {
+    struct Case {
+        int index;
+        float speed;
+        float bot;
+        float basketScale;  // 1 to 1.25 at full basket factor (index 7)
+    };
+    const Case cases[] = {
+        {0, 1.0f, 0.0f, 1.0f},    {1, 1.2f, 0.1f, 1.0375f}, {2, 1.4f, 0.2f, 1.075f},
+        {3, 1.5f, 0.3f, 1.1125f}, {4, 1.5f, 0.4f, 1.15f},   {10, 1.5f, 1.0f, 1.25f},
+        {15, 1.5f, 1.0f, 1.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Play(c.index);
+        EXPECT_NEAR(Bot(), c.bot, 1e-5f);
+        EXPECT_NEAR(refs.basket->localScale().x, c.basketScale, 1e-5f);
+        AimAndLetGo();
+        EXPECT_NEAR(Scale(), c.speed, 1e-5f);
+    }
+}
+
+TEST_F(Difficulty, ANewLevelKeepsTheOldSpeedUntilTheFirstRelease) {
+    Play(2);
+    AimAndLetGo();
+    ASSERT_NEAR(Scale(), 1.4f, 1e-5f);
+    LevelManager::Instance()->SetCurrentLevelIndex(3);
+    UIController::Instance()->OnLevelRestartBtnClick();  // level 3 loads behind the menu
+    EXPECT_NEAR(Bot(), 0.3f, 1e-5f);
+    EXPECT_NEAR(Scale(), 1.4f, 1e-5f) << "the loaded level's speed waits for a normal step";
+    h.Run(1.0f);
+    EXPECT_NEAR(Scale(), 1.4f, 1e-5f);
+    TapScreen();  // the first touch closes the menu; its lift is the level's first release
+    AimAndLetGo();
+    EXPECT_NEAR(Scale(), 1.5f, 1e-5f);
+}
+
+}  // namespace
