@@ -76,22 +76,23 @@ struct ScoreGroup {
 ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, engine::Vector2 corner, float x,
                            engine::Color color) {
     ScoreGroup score;
-    GameObject& group = Element(scene, name, canvas, {corner, {x, -370}, {240, 170}});
+    // Narrow enough to stay clear of the highest baskets, which hang up to 2 m either side of centre.
+    GameObject& group = Element(scene, name, canvas, {corner, {x, -365}, {200, 160}});
     Image(group, tuning::kPanelColor, 40);
     score.group = &group;
 
-    Image(Element(scene, "Brick", group.transform(), {{0.5f, 1.0f}, {-62, -48}, {44, 44}}), color, 6);
+    Image(Element(scene, "Brick", group.transform(), {{0.5f, 1.0f}, {-52, -45}, {40, 40}}), color, 6);
     auto& bricks = group.AddComponent<DemolishScorePanel>();
-    GameObject& count = Element(scene, "Count", group.transform(), {{0.5f, 1.0f}, {28, -48}, {130, 80}});
-    bricks._scoreText = &Label(count, "0", 58);
+    GameObject& count = Element(scene, "Count", group.transform(), {{0.5f, 1.0f}, {24, -45}, {110, 76}});
+    bricks._scoreText = &Label(count, "0", 54);
     bricks._scoreText->SetColor(palette::Lighter(color, 0.35f));
     score.bricks = &bricks;
 
     auto& baskets = group.AddComponent<BallScorePanel>();
     static const engine::Texture* ball = Keep(icons::Ball());
     for (int i = 0; i < throwtuning::kBallsCountForWin; ++i) {
-        const float slotX = 70.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
-        GameObject& slot = Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 45}, {56, 56}});
+        const float slotX = 60.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
+        GameObject& slot = Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 42}, {50, 50}});
         Image(slot, {1.0f, 1.0f, 1.0f, 0.18f}).SetSprite(ball);
         GameObject& icon = Stretched(scene, "Ball", slot.transform());
         Image(icon, palette::Lighter(color, 0.35f)).SetSprite(ball);
@@ -145,8 +146,8 @@ Screens BuildScreens(Scene& scene) {
     auto& progress = canvasObject.AddComponent<MainPlayerProgressHandler>();
     progress._defaultProgressController = progress._multiplayerProgressController = &bar;
 
-    const ScoreGroup player = BuildScoreGroup(scene, canvas, "Player Score", {0.0f, 1.0f}, 150, tuning::kPlayerColor);
-    const ScoreGroup bot = BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f}, -150, tuning::kBotColor);
+    const ScoreGroup player = BuildScoreGroup(scene, canvas, "Player Score", {0.0f, 1.0f}, 120, tuning::kPlayerColor);
+    const ScoreGroup bot = BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f}, -120, tuning::kBotColor);
     screens.playerBricks = player.bricks;
     screens.playerBaskets = player.baskets;
     screens.botBricks = bot.bricks;
