@@ -109,6 +109,7 @@ BallController& Ball(Scene& scene, const CharacterSettings& settings, const std:
     body.SetMass(kBallMass);
     body.SetDrag(kBallDrag);
     body.SetAngularDrag(kBallAngularDrag);
+    body.SetCollisionDetection(engine::CollisionDetection::Continuous);
     auto& collider = ball.AddComponent<engine::SphereCollider>();
     collider.SetRadius(kBallRadius);
     collider.SetMaterial({0.6f, kBallBounciness});
@@ -128,6 +129,7 @@ BallController& Ball(Scene& scene, const CharacterSettings& settings, const std:
     controller._ballSizeController = &size;
     controller._affectRadiusFactor = AffectRadiusFactor();
     controller._forceFactor = ForceFactor();
+    controller._arena = BallController::ArenaBox(tuning::kArenaHalfWidth, tuning::kArenaHeight);
     return controller;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -23,10 +24,23 @@ void BallController::Awake() {
     Enable(false);
 }
 
+engine::Bounds BallController::ArenaBox(float halfWidth, float height) {
+    return engine::Bounds::FromMinMax({-halfWidth, 0.0f, -kPlaneTolerance},
+                                      {halfWidth, height, kPlaneTolerance});
+}
+
 void BallController::FixedUpdate() {
-    const glm::vec3 position = _body->transform().position();
-    if (std::abs(position.z) > kPlaneTolerance)
-        _body->transform().SetPosition({position.x, position.y, _initialZPosition});
+    glm::vec3 position = _body->transform().position();
+    if (std::abs(position.z) > kPlaneTolerance) {
+        position.z = _initialZPosition;
+        _body->transform().SetPosition(position);
+    }
+    // Out there no tap can fetch it and the level can never end.
+    if (_arena && !_arena->Contains(position)) {
+        engine::Log::Warning(gameObject().name() + " left the arena at x " + std::to_string(position.x) + ", y " +
+                             std::to_string(position.y) + "; back at its thrower's spot");
+        Reset();
+    }
 }
 
 void BallController::LateUpdate() { _currentVelocity = _body->velocity(); }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Event.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Bounds.h"
 #include "game/flow/ResettableBehaviour.h"
 
 namespace engine {
@@ -23,7 +26,7 @@ public:
 
     /// Records where the ball rests between levels, then hides it until the first throw.
     void Awake() override;
-    /// Keeps the ball in the play plane.
+    /// Keeps the ball in the play plane and in the arena.
     void FixedUpdate() override;
     /// The velocity contacts judge by: as it was before the collision response changed it.
     void LateUpdate() override;
@@ -60,7 +63,12 @@ public:
     float _bounceRestrictingThreshold = 9.0f;
     float _bounceRestrictingFactor = 0.2f;
     float _upgradeFactor = 1.0f;
+    /// A ball found outside this box has gone through the ground or a side wall: it is put back at its
+    /// thrower's spot as if reset, and its thrower never follows it out. None: no bound.
+    std::optional<engine::Bounds> _arena;
 
+    /// The arena's box in the play plane: the ground at y = 0, side walls at x = ±halfWidth up to height.
+    static engine::Bounds ArenaBox(float halfWidth, float height);
     /// The blast's sphere is the ball's size plus this share.
     static constexpr float kHitRadiusFactor = 1.15f;
     /// Beyond this distance from z = 0 the ball is put back into its plane.

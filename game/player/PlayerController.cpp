@@ -50,7 +50,10 @@ void PlayerController::OnRelease(glm::vec3) {
 }
 
 glm::vec3 PlayerController::BallMeetingPosition() const {
-    return _ballController->transform().position() - _ballPlaceholderController->GetPlaceholder().localPosition();
+    const glm::vec3 meeting =
+        _ballController->transform().position() - _ballPlaceholderController->GetPlaceholder().localPosition();
+    // A ball may leave the arena in the very step before a tap; its thrower never follows it out.
+    return _ballController->_arena ? _ballController->_arena->ClosestPoint(meeting) : meeting;
 }
 
 void PlayerController::MoveToBallPosition() { _body->transform().SetPosition(BallMeetingPosition()); }

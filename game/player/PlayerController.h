@@ -54,7 +54,7 @@ public:
 private:
     void OnTap(glm::vec3 position);
     void OnRelease(glm::vec3 position);
-    /// Where the body goes so that the held ball's spot lands on the ball.
+    /// Where the body goes so that the held ball's spot lands on the ball, inside the ball's arena.
     glm::vec3 BallMeetingPosition() const;
     void MoveToBallPosition();
     void AddBallAsChild();

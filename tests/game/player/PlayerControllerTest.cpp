@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
@@ -196,6 +197,47 @@ TEST(PlayerController, ResetPutsTheCharacterBackHoldingAndZeroesItsCounters) {
     s.joystick->Tap();
     EXPECT_TRUE(s.Holding());
 }
+
+struct MeetingCase {
+    const char* name;
+    vec3 character;  // where the character stands at the tap
+    vec3 ball;       // where the tap finds the ball
+    bool hidden;     // out of the ball's own bound: only a fetch can still follow it out
+    vec3 expected;   // where the character holds it
+};
+
+class PlayerMeeting : public testing::TestWithParam<MeetingCase> {};
+
+// A ball may be out of the arena for the one step before its bound brings it back; a tap then must
+// not take its thrower out there, where no level can end.
+TEST_P(PlayerMeeting, TapNeverTakesTheCharacterOutOfTheArena) {
+    const MeetingCase& c = GetParam();
+    CharacterScene s;
+    s.Weightless();
+    TapAndThrow(s, {1, 0, 0});
+    s.Step();
+    s.rig.ball->StopMovement();
+    s.rig.player->_body->SetVelocity(vec3(0.0f));
+    s.character().SetPosition(c.character);
+    s.ball().SetPosition(c.ball);
+    if (c.hidden) s.rig.ball->Enable(false);
+
+    s.joystick->Tap();
+    for (int i = 0; i < 30 && !s.Holding(); ++i) s.Step();
+    ASSERT_TRUE(s.Holding());
+    EXPECT_NEAR(s.character().position().x, c.expected.x, 1e-4f);
+    EXPECT_NEAR(s.character().position().y, c.expected.y, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, PlayerMeeting,
+    testing::Values(
+        MeetingCase{"TakenAtOncePastTheRightWall", {5.2f, 0.625f, 0}, {5.9f, 0.2f, 0}, false, {5.6f, 0.625f, 0}},
+        MeetingCase{"TeleportedPastTheRightWall", {-3, 0.625f, 0}, {9, 0.2f, 0}, true, {5.6f, 0.625f, 0}},
+        MeetingCase{"TeleportedPastTheLeftWall", {3, 0.625f, 0}, {-9, 3, 0}, true, {-5.6f, 3.425f, 0}},
+        MeetingCase{"TeleportedUnderTheGround", {3, 0.625f, 0}, {-1, -3, 0}, true, {-1, 0, 0}},
+        MeetingCase{"TeleportedInside", {3, 0.625f, 0}, {-1, 2, 0}, true, {-1, 2.425f, 0}}),
+    [](const testing::TestParamInfo<MeetingCase>& info) { return std::string(info.param.name); });
 
 TEST(PlayerScores, BasketPassesCountUpAndStartAgainAfterAReset) {
     CharacterScene s;
