@@ -8,6 +8,8 @@
 #include <regex>
 #include <string>
 
+#include "game/flow/LevelManager.h"
+
 namespace {
 
 // "540x960" → (540, 960); sizes from 1 to 16384.
@@ -71,7 +73,7 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     int level = 0;
     auto* levelOption =
         app.add_option("--level", level, "Start at this level index (0 is the first level) instead of the saved one")
-            ->check(WholeNumber(0, AppOptions::kMaxLevelIndex, "a level index"));
+            ->check(WholeNumber(0, LevelManager::kMaxLevelIndex, "a level index"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -21,8 +21,6 @@ struct AppOptions {
     std::optional<int> level;  // the level index to start at instead of the stored one
 
     static constexpr int kHeadlessFrames = 600;
-    /// Levels past the last shipped one are random picks; this bound only keeps numbers sane.
-    static constexpr int kMaxLevelIndex = 99999;
     /// Bounds that keep counts in range: a million levels or a billion frames is days of play.
     static constexpr int kMaxLevels = 1000000;
     static constexpr int kMaxFrames = 1000000000;

@@ -15,7 +15,11 @@ void LevelManager::Awake() {
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
     const int64_t stored = store ? store->GetInt(CurrentLevelKey, 0) : 0;
     // A hand-edited or damaged entry must not start the game at a negative or absurd level.
-    _currentLevelIndex = stored < 0 || stored > INT32_MAX - 1 ? 0 : static_cast<int>(stored);
+    _currentLevelIndex = stored < 0 || stored > kMaxLevelIndex ? 0 : static_cast<int>(stored);
+    if (_currentLevelIndex != stored)
+        engine::Log::Warning("Stored " + std::string(CurrentLevelKey) + " " + std::to_string(stored) +
+                             " is not a level index (0 to " + std::to_string(kMaxLevelIndex) +
+                             "); starting at the first level");
     _levelCompleteDetector->LevelCompletedEvent.Subscribe(this, &LevelManager::OnLevelCompleted);
     _levelCompleteDetector->LevelProgressUpdateEvent.Subscribe(this, &LevelManager::OnLevelProgressUpdated);
     _levelCompleteDetector->LevelFailedEvent.Subscribe(this, &LevelManager::OnLevelFailed);
@@ -51,8 +55,12 @@ void LevelManager::DeleteOldLevelAssets() {
     for (ResettableBehaviour* resettable : _resettables) resettable->Reset();
 }
 
+int LevelManager::NextLevelIndex() const {
+    return _currentLevelIndex < kMaxLevelIndex ? _currentLevelIndex + 1 : kMaxLevelIndex;
+}
+
 void LevelManager::LoadNextLevel() {
-    _currentLevelIndex += 1;
+    _currentLevelIndex = NextLevelIndex();
     LoadLevel(_currentLevelIndex);
     NextLevelLoadedEvent.Raise(_currentLevelIndex);
 }
@@ -62,8 +70,8 @@ void LevelManager::LevelRestart() { LevelRestartEvent.Raise(_currentLevelIndex);
 void LevelManager::OnLevelCompleted() {
     // Written through at once: a player who quits after winning starts on the next level.
     if (engine::KeyValueStore* store = engine::KeyValueStore::Current())
-        (void)store->SetInt(CurrentLevelKey, _currentLevelIndex + 1);
-    LevelUpEvent.Raise(_currentLevelIndex + 1);
+        (void)store->SetInt(CurrentLevelKey, NextLevelIndex());
+    LevelUpEvent.Raise(NextLevelIndex());
 }
 
 void LevelManager::OnLevelFailed() { LevelFailedEvent.Raise(); }

@@ -20,6 +20,9 @@ class WallCubeCreator;
 class LevelManager : public Singleton<LevelManager> {
 public:
     static constexpr std::string_view CurrentLevelKey = "CurrentLevel";
+    /// The last level index there can be. Levels past the last shipped one are random picks, so this
+    /// bound only keeps numbers sane: a stored index past it is refused, and winning it plays it again.
+    static constexpr int kMaxLevelIndex = 99999;
 
     engine::Event<int> LevelUpEvent;
     engine::Event<int> LevelLoadedEvent;
@@ -37,7 +40,8 @@ public:
     int GetCurrentLevel() const { return _currentLevelIndex + 1; }
     bool ShouldEnableBot() const { return _shouldEnableBot; }
 
-    /// Replaces the stored index before the first load (starting at a chosen level); not stored.
+    /// Replaces the stored index before the first load (starting at a chosen level, 0 to
+    /// kMaxLevelIndex); not stored.
     void SetCurrentLevelIndex(int levelIndex) { _currentLevelIndex = levelIndex; }
     void LoadLevel(int levelIndex);
     void LoadCurrentLevel() { LoadLevel(_currentLevelIndex); }
@@ -59,6 +63,8 @@ private:
     void OnLevelCompleted();
     void OnLevelFailed();
     void OnLevelProgressUpdated(float ratio);
+    /// The index after the current one; the last one is followed by itself.
+    int NextLevelIndex() const;
 
     const LevelData* _currentLevelData = nullptr;
     int _currentLevelIndex = 0;

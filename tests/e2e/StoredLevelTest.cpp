@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "e2e/GameSceneFixture.h"
+#include "game/flow/LevelCompleteDetector.h"
+#include "game/flow/LevelManager.h"
+#include "game/walls/WallCubeCreator.h"
+
+namespace {
+
+using testing_support::GameSceneTest;
+
+struct StoredCase {
+    const char* name;
+    int64_t stored;
+    int startsAt;
+};
+
+class StoredLevel : public GameSceneTest, public testing::WithParamInterface<StoredCase> {};
+
+// Past the last index there can be, a stored level is a damaged entry: the game says so and starts at
+// the first level rather than at an index the next win would overflow.
+TEST_P(StoredLevel, StartsAtTheStoredIndexOnlyWhenSuchALevelCanExist) {
+    const StoredCase& c = GetParam();
+    ASSERT_TRUE(store->SetInt("CurrentLevel", c.stored));
+    Build();
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), c.startsAt);
+    EXPECT_EQ(h.log().Count("is not a level index"), c.startsAt == c.stored ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StoredLevel,
+                         testing::Values(StoredCase{"TheFirst", 0, 0},
+                                         StoredCase{"TheLastThereCanBe", LevelManager::kMaxLevelIndex,
+                                                    LevelManager::kMaxLevelIndex},
+                                         StoredCase{"OnePastTheLast", LevelManager::kMaxLevelIndex + 1, 0},
+                                         StoredCase{"NearTheIntegerLimit", INT32_MAX - 1, 0},
+                                         StoredCase{"AtTheIntegerLimit", INT32_MAX, 0},
+                                         StoredCase{"PastThirtyTwoBits", int64_t{1} << 40, 0},
+                                         StoredCase{"Negative", -1, 0}),
+                         [](const testing::TestParamInfo<StoredCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Winning the last level there can be stores it again and plays it again: the index never wraps.
+TEST_F(GameSceneTest, WinningTheLastLevelIndexKeepsIt) {
+    ASSERT_TRUE(store->SetInt("CurrentLevel", LevelManager::kMaxLevelIndex));
+    Build();
+    TapScreen();
+    int levelUp = -1;
+    LevelManager::Instance()->LevelUpEvent.Subscribe([&](int index) { levelUp = index; });
+    h.scene().FindObjectOfType<LevelCompleteDetector>()->LevelCompletedEvent.Raise();
+    EXPECT_EQ(levelUp, LevelManager::kMaxLevelIndex);
+    EXPECT_EQ(store->GetInt("CurrentLevel", -1), LevelManager::kMaxLevelIndex);
+    LevelManager::Instance()->LoadNextLevel();
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), LevelManager::kMaxLevelIndex);
+    EXPECT_GT(h.scene().FindObjectOfType<WallCubeCreator>()->GetTotalBrickCount(), 0) << "a level to play";
+}
+
+}  // namespace
