@@ -1,6 +1,9 @@
 #include "app/autoplay/PointerScript.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/Scene.h"
@@ -36,15 +39,31 @@ std::string ParseLine(std::istringstream& in, PointerScript::Event& event) {
 }  // namespace
 
 PointerScript PointerScript::Load(const std::filesystem::path& path, std::string& error) {
-    PointerScript script;
-    std::ifstream file(path);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
-        error = path.string() + ": cannot be opened";
-        return script;
+        error = path.string() + ": cannot be opened (" + std::strerror(errno) + ")";
+        return {};
     }
+    // One byte past the bound tells a full-size script from a larger one.
+    std::string text(kMaxBytes + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+    if (std::ferror(file.get())) {
+        error = path.string() + ": cannot be read (" + std::strerror(errno) + ")";
+        return {};
+    }
+    if (text.size() > kMaxBytes) {
+        error = path.string() + ": larger than 1 MiB, the most a pointer script may hold";
+        return {};
+    }
+    return Parse(text, path.string(), error);
+}
+
+PointerScript PointerScript::Parse(std::string_view text, const std::string& name, std::string& error) {
+    PointerScript script;
+    std::istringstream lines{std::string(text)};
     std::string line;
     double last = 0.0;
-    for (int number = 1; std::getline(file, line); ++number) {
+    for (int number = 1; std::getline(lines, line); ++number) {
         line = line.substr(0, line.find('#'));  // a comment runs to the end of its line
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream in(line);
@@ -53,7 +72,7 @@ PointerScript PointerScript::Load(const std::filesystem::path& path, std::string
         std::string why = ParseLine(in, event);
         if (why.empty() && event.time < last) why = "time goes backwards";
         if (!why.empty()) {
-            error = path.string() + ":" + std::to_string(number) + ": " + why + " (" + kForm + ")";
+            error = name + ":" + std::to_string(number) + ": " + why + " (" + kForm + ")";
             script.events_.clear();
             return script;
         }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -28,8 +29,14 @@ public:
         bool world = false;
     };
 
-    /// The script, or an empty one and `error` naming the file, the line and what is wrong.
+    /// Scripts are small: a larger file is refused rather than read without end (/dev/zero).
+    static constexpr size_t kMaxBytes = size_t{1} << 20;
+
+    /// The script, or an empty one and `error` naming the file and what is wrong: the line, or what
+    /// failed while reading it.
     static PointerScript Load(const std::filesystem::path& path, std::string& error);
+    /// The script in `text`, named `name` in errors, as Load reads a file's text.
+    static PointerScript Parse(std::string_view text, const std::string& name, std::string& error);
 
     void Attach(const engine::Scene& scene) { scene_ = &scene; }
     bool finished() const { return events_.empty(); }

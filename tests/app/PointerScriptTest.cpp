@@ -50,4 +50,52 @@ TEST(PointerScriptTest, EventsFireInTimeWithCommentsSkipped) {
     EXPECT_TRUE(script.finished());
 }
 
+/// A script of exactly `bytes` bytes: one tap, then a comment to fill it.
+std::string ScriptOfSize(size_t bytes) {
+    const std::string tap = "0.5 down 1 2\n0.6 up 1 2\n#";
+    return tap + std::string(bytes - tap.size() - 1, 'x') + "\n";
+}
+
+// Without a bound, /dev/zero is read for gigabytes and then plays as an empty script.
+TEST(PointerScriptTest, ScriptsLargerThanAMebibyteAreRefused) {
+    struct Case {
+        size_t bytes;  // 0: /dev/zero
+        bool loads;
+    };
+    for (const Case& c : {Case{PointerScript::kMaxBytes, true}, Case{PointerScript::kMaxBytes + 1, false},
+                          Case{0, false}}) {
+        const std::filesystem::path path = c.bytes ? Write(ScriptOfSize(c.bytes)) : "/dev/zero";
+        SCOPED_TRACE(path.string() + " " + std::to_string(c.bytes));
+        std::string error;
+        PointerScript script = PointerScript::Load(path, error);
+        EXPECT_EQ(script.finished(), !c.loads);
+        EXPECT_EQ(error, c.loads ? "" : path.string() + ": larger than 1 MiB, the most a pointer script may hold");
+    }
+}
+
+TEST(PointerScriptTest, FilesThatCannotBeReadNameTheFileAndWhatFailed) {
+    struct Case {
+        std::filesystem::path path;
+        const char* what;
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    for (const Case& c : {Case{folder, ": cannot be read (Is a directory)"},
+                          Case{folder / "wallop-no-such-script.txt", ": cannot be opened (No such file or directory)"}}) {
+        std::string error;
+        const PointerScript script = PointerScript::Load(c.path, error);
+        EXPECT_EQ(error, c.path.string() + c.what);
+        EXPECT_TRUE(script.finished());
+    }
+}
+
+TEST(PointerScriptTest, TextReadsAsTheFileWould) {
+    std::string error;
+    const PointerScript good = PointerScript::Parse("0.5 down 1 2\n0.6 up 1 2", "typed", error);
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(good.finished());
+    const PointerScript bad = PointerScript::Parse("0.5 down 1 2\n0.4 up 1 2", "typed", error);
+    EXPECT_EQ(error.rfind("typed:2: time goes backwards", 0), 0u) << error;
+    EXPECT_TRUE(bad.finished());
+}
+
 }  // namespace
