@@ -1,0 +1,93 @@
+"""Balance report: plays headless autoplay games of the real game over level indices and seeds, in
+parallel, and writes per-game CSV, a per-level Markdown table and a chart.
+
+    python3 tools/balance --levels 0-21 --seeds 100 --out report/
+    python3 tools/balance --levels 2,10 --seeds 100 --compare report/games.csv
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import results  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# A level the game bounds at 36,000 frames of 1/60 s runs well under a minute of real time.
+GAME_TIMEOUT_SECONDS = 300
+
+
+def level_list(text):
+    levels = []
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        if not first.strip().isdigit() or (last and not last.strip().isdigit()):
+            raise argparse.ArgumentTypeError(f"expected level indices such as 0-21 or 2,10, got '{text}'")
+        levels.extend(range(int(first), int(last or first) + 1))
+    return levels
+
+
+def play(game, level, seed):
+    with tempfile.TemporaryDirectory() as data:
+        try:
+            run = subprocess.run([game, "--headless", "--autoplay", "--levels", "1", "--level", str(level), "--seed",
+                                  str(seed), "--data-dir", data], capture_output=True, text=True,
+                                 timeout=GAME_TIMEOUT_SECONDS)
+            output = run.stdout
+        except subprocess.TimeoutExpired:
+            output = ""
+    return results.parse_game(level, seed, output)
+
+
+def progress(iterable, total):
+    try:
+        from tqdm import tqdm
+        return tqdm(iterable, total=total, unit="game")
+    except ImportError:  # the report still works without its progress bar
+        return iterable
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", default=os.path.join(ROOT, "build", "release", "app", "wallop"),
+                        help="the game's executable (default: the release build)")
+    parser.add_argument("--levels", type=level_list, default=level_list("0-21"), help="level indices, e.g. 0-21 or 2,10")
+    parser.add_argument("--seeds", type=int, default=100, help="games per level, seeds 1..N")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="games at once (default: one per core)")
+    parser.add_argument("--out", default=".", help="folder for games.csv, levels.md and balance.png/.svg")
+    parser.add_argument("--compare", metavar="OLD.csv", help="a games.csv of an earlier run to compare with")
+    args = parser.parse_args()
+    if not os.access(args.game, os.X_OK):
+        sys.exit(f"balance: no game at {args.game}; build it first (bash scripts/play.sh --help)")
+    if args.seeds < 1 or args.jobs < 1:
+        sys.exit("balance: --seeds and --jobs take a whole number of at least 1")
+    os.makedirs(args.out, exist_ok=True)
+
+    work = [(level, seed) for level in args.levels for seed in range(1, args.seeds + 1)]
+    with ThreadPoolExecutor(args.jobs) as pool:
+        games = list(progress(pool.map(lambda job: play(args.game, *job), work), len(work)))
+    summaries = results.summarise(games)
+
+    table = results.markdown_table(summaries)
+    print(table)
+    for game in games:
+        if not game.ended:
+            print(f"did not end: level index {game.level}, seed {game.seed}", file=sys.stderr)
+    results.write_csv(os.path.join(args.out, "games.csv"), games)
+    with open(os.path.join(args.out, "levels.md"), "w") as file:
+        file.write(table + "\n")
+    if args.compare:
+        print()
+        print(results.compare_table(results.summarise(results.read_csv(args.compare)), summaries))
+    try:
+        import chart
+        chart.draw(summaries, os.path.join(args.out, "balance"))
+    except ImportError as error:
+        print(f"balance: no chart ({error}); install python3-matplotlib", file=sys.stderr)
+    return 1 if any(not g.ended for g in games) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,37 @@
+"""The balance chart: win rate and median level length per level index, with the goal bands shaded."""
+import matplotlib
+
+matplotlib.use("Agg")  # files only, no display
+import matplotlib.pyplot as plt  # noqa: E402
+
+FIRST_BOT_LEVEL = 2  # the first shipped level with the bot
+# The goals the bot is tuned to (app/scene/BotTuning.h).
+FIRST_BOT_WIN_AT_LEAST = 0.8
+INDEX_TEN_WIN_BAND = (0.4, 0.6)
+LENGTH_BAND = (30.0, 90.0)
+
+
+def draw(summaries, path_without_extension):
+    levels = [s.level for s in summaries]
+    fig, (wins, lengths) = plt.subplots(2, 1, figsize=(9, 6.5), sharex=True)
+    # Each win-rate goal belongs to one level: shade it over that level only.
+    wins.fill_between([FIRST_BOT_LEVEL - 0.4, FIRST_BOT_LEVEL + 0.4], FIRST_BOT_WIN_AT_LEAST, 1.0, color="#cfe8cf",
+                      zorder=0, label=f"first bot level: ≥ {FIRST_BOT_WIN_AT_LEAST:.0%}")
+    wins.fill_between([9.6, 10.4], *INDEX_TEN_WIN_BAND, color="#f6e3b4", zorder=0, label="level index 10: 40–60 %")
+    wins.errorbar(levels, [s.win_rate for s in summaries],
+                  yerr=[[s.win_rate - s.win_low for s in summaries], [s.win_high - s.win_rate for s in summaries]],
+                  fmt="o-", color="#2b6cb0", capsize=3, label="player win rate (95 %)")
+    wins.set_ylim(0, 1.02)
+    wins.set_ylabel("player wins")
+    wins.legend(loc="lower left", fontsize=8)
+    lengths.axhspan(*LENGTH_BAND, color="#cfe8cf", zorder=0, label="30–90 s")
+    lengths.plot(levels, [s.median_seconds for s in summaries], "o-", color="#c53030", label="median")
+    lengths.plot(levels, [s.p90_seconds for s in summaries], "x--", color="#c53030", alpha=0.5, label="90th percentile")
+    lengths.set_ylabel("level length (game s)")
+    lengths.set_xlabel("level index")
+    lengths.set_xticks(levels)
+    lengths.legend(loc="upper left", fontsize=8)
+    fig.tight_layout()
+    for extension in ("png", "svg"):
+        fig.savefig(f"{path_without_extension}.{extension}", dpi=110)
+    plt.close(fig)
