@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/LevelReport.h"
+#include "app/autoplay/PointerRecorder.h"
 #include "app/autoplay/PointerScript.h"
 #include "app/content/LevelManifest.h"
 #include "app/scene/GameScene.h"
@@ -61,7 +62,7 @@ int RunApp(const AppOptions& options) {
 
         // What drives the player's pointer besides a finger: the autopilot or a script.
         std::unique_ptr<engine::InputSource> driver;
-        if (options.autoplay) driver = std::make_unique<Autopilot>(scene, refs);
+        if (options.autoplay) driver = std::make_unique<Autopilot>(scene, refs, options.seed.value_or(0));
         if (!options.script.empty()) {
             auto script = std::make_unique<PointerScript>(PointerScript::Load(options.script, error));
             if (!error.empty()) {
@@ -72,8 +73,23 @@ int RunApp(const AppOptions& options) {
             driver = std::move(script);
         }
 
+        std::unique_ptr<engine::InputSource> recorder;
+        if (!options.record.empty()) {
+            const std::string header = "wallop pointer script recorded with --seed " +
+                                       (options.seed ? std::to_string(*options.seed) : std::string("(none)")) +
+                                       " --level " + std::to_string(LevelManager::Instance()->CurrentLevelIndex()) +
+                                       " --window " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                                       "; replay it with the same flags and --script";
+            recorder = PointerRecorder::Open(options.record, header, driver.get(), error);
+            if (!recorder) {
+                std::fprintf(stderr, "wallop: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        engine::InputSource* input = recorder ? recorder.get() : driver.get();
+
         if (options.headless) {
-            scene.SetInputSource(driver.get());
+            scene.SetInputSource(input);
             if (options.levels > 0) {
                 auto& report = scene.CreateObject("Level Report").AddComponent<LevelReport>();
                 report._refs = refs;
@@ -115,7 +131,7 @@ int RunApp(const AppOptions& options) {
                 engine::LoopSettings loop;
                 loop.frames = options.frames;
                 loop.screenshot = options.screenshot;
-                loop.driver = driver.get();
+                loop.driver = input;
                 exitCode = engine::RunWindowed(scene, *window, loop, store.get());
             }
         }

@@ -66,6 +66,10 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     app.add_option("--script", options.script, "Replay timed pointer events from this file (see the README)")
         ->check(CLI::ExistingFile)
         ->excludes(autoplay);
+    app.add_option("--record", options.record, "Write the session's pointer events to this file as a pointer script")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? std::string("expected a file, got an empty path") : std::string(); },
+            "FILE"));
     app.add_option("--levels", options.levels, "Headless: play this many levels, a line each, then exit")
         ->check(WholeNumber(1, AppOptions::kMaxLevels, "a number of levels"))
         ->needs(headless)

@@ -17,6 +17,7 @@ struct AppOptions {
     bool fullscreen = false;
     bool autoplay = false;
     std::filesystem::path script;  // empty: no script
+    std::filesystem::path record;  // empty: no recording
     int levels = 0;  // headless: 0 runs for `frames`, else until this many levels have ended
     std::optional<int> level;  // the level index to start at instead of the stored one
 

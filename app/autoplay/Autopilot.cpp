@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 
 #include "app/scene/ThrowTuning.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
@@ -42,8 +41,10 @@ glm::vec2 Autopilot::ToScreen(const glm::vec3& world) const {
     return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(0.0f);
 }
 
-Autopilot::Target Autopilot::ChooseTarget() const {
-    if (engine::Random::Value() < kBasketChance) return {basket_.position(), true};
+float Autopilot::Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(random_); }
+
+Autopilot::Target Autopilot::ChooseTarget() {
+    if (Range(0.0f, 1.0f) < kBasketChance) return {basket_.position(), true};
     std::vector<glm::vec3> standing;
     for (const WallCube* brick : scene_.FindObjectsOfType<WallCube>())
         if (brick->gameObject().layer() == Layers::Default) standing.push_back(brick->transform().position());
@@ -63,10 +64,10 @@ Autopilot::Target Autopilot::ChooseTarget() const {
     return {best, false};
 }
 
-glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) const {
+glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) {
     const float maxSpeed = throwtuning::kJoystickLength * throwtuning::kVelocityModifier;
     const float dx = std::abs(target.point.x - from.x), dy = target.point.y - from.y;
-    float speed = maxSpeed * engine::Random::Range(0.8f, 1.0f);
+    float speed = maxSpeed * Range(0.8f, 1.0f);
     float angle = 0.87f;  // a lob at 50° when nothing better reaches
     if (target.lob) {
         // A steep lob that drops into the basket from above, at the speed that reaches it.
@@ -80,7 +81,7 @@ glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) const 
         const float disc = v2 * v2 - kGravity * (kGravity * dx * dx + 2.0f * dy * v2);
         if (disc >= 0.0f && dx > 1e-3f) angle = std::atan((v2 - std::sqrt(disc)) / (kGravity * dx));
     }
-    angle += glm::radians(engine::Random::Range(-kAimNoiseDegrees, kAimNoiseDegrees));
+    angle += glm::radians(Range(-kAimNoiseDegrees, kAimNoiseDegrees));
     const float side = target.point.x >= from.x ? 1.0f : -1.0f;
     return glm::vec3(side * std::cos(angle), std::sin(angle), 0.0f) * (speed / throwtuning::kVelocityModifier);
 }

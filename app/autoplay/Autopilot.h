@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <random>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -15,12 +18,13 @@ class PlayerController;
 
 /// Plays like a casual player through the pointer, as a finger would: taps through the menu and
 /// the level-end panels, and throws from its character at the densest part of the wall (now and
-/// then at the basket), with a little noise in aim and strength. Draws from the engine's random
-/// generator, so a seeded run repeats exactly.
+/// then at the basket), with a little noise in aim and strength. It draws from a generator of its
+/// own, seeded with the run's seed: a seeded run repeats exactly, and the game's own draws (the
+/// bot's) are the same whether the autopilot plays or a recording of it is replayed.
 class Autopilot final : public engine::InputSource {
 public:
-    Autopilot(engine::Scene& scene, const GameSceneRefs& refs)
-        : scene_(scene), player_(*refs.player), basket_(*refs.basket), pointer_(*refs.pointer) {}
+    Autopilot(engine::Scene& scene, const GameSceneRefs& refs, uint64_t seed = 0)
+        : scene_(scene), player_(*refs.player), basket_(*refs.basket), pointer_(*refs.pointer), random_(seed) {}
 
     void Pump(engine::InputState& state, double unscaledTime) override;
 
@@ -34,16 +38,19 @@ private:
     };
 
     /// Where to aim: a standing brick with the most standing neighbours, or the basket.
-    Target ChooseTarget() const;
+    Target ChooseTarget();
     /// The drag (joystick units) that throws from `from` to the target: a direct throw, or a lob.
-    glm::vec3 DragFor(const glm::vec3& from, const Target& target) const;
+    glm::vec3 DragFor(const glm::vec3& from, const Target& target);
     glm::vec2 ToScreen(const glm::vec3& world) const;
+    /// Uniform in [min, max].
+    float Range(float min, float max);
     bool AnyPanelShown() const;
 
     engine::Scene& scene_;
     const PlayerController& player_;
     const engine::Transform& basket_;
     const MouseInputController& pointer_;
+    std::mt19937_64 random_;
     Step step_ = Step::Idle;
     double nextAt_ = 0.5;
     int dragFrame_ = 0;

@@ -66,6 +66,8 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
         {"--seed -1", "--seed: expected a seed"},
         {"--seed 18446744073709551616", "got '18446744073709551616'"},
         {"--data-dir ''", "--data-dir: expected a folder, got an empty path"},
+        {"--record ''", "--record: expected a file, got an empty path"},
+        {"--headless --frames 1 --record /no/such/folder/x.txt", "/no/such/folder/x.txt: cannot be written"},
         {"--window 540by960", "WIDTHxHEIGHT"},
         {"--window 0x960", "1 to 16384"},
         {"--seed", "--seed"},
@@ -99,6 +101,41 @@ TEST_F(WallopRun, ALevelThatNeverEndsFailsTheRunAndSaysWhich) {
     const Outcome run = Wallop("--headless --levels 2 --level 3 " + DataDir());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("level index 3 did not end"), std::string::npos) << run.output;
+}
+
+// The JSON state line a run ends with.
+std::string StateLine(const std::string& output) {
+    const size_t start = output.rfind("{\"");
+    return start == std::string::npos ? "" : output.substr(start);
+}
+
+TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
+    const std::string recording = (folder / "session.txt").string();
+    std::filesystem::create_directories(folder);
+    const Outcome played = Wallop("--headless --autoplay --levels 2 --level 2 --seed 11 --record " + recording +
+                                  " --data-dir " + (folder / "a").string());
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const Outcome replayed = Wallop("--headless --levels 2 --level 2 --seed 11 --script " + recording +
+                                    " --data-dir " + (folder / "b").string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_EQ(replayed.output, played.output) << "the same levels, bricks and baskets, the same final state";
+    EXPECT_NE(played.output.find("level 3: "), std::string::npos) << "two levels were played: " << played.output;
+    EXPECT_NE(StateLine(played.output).find("\"bricksBot\":"), std::string::npos) << played.output;
+}
+
+TEST_F(WallopRun, AWindowedSessionsRecordingReplaysHeadless) {
+    const std::string recording = (folder / "window.txt").string();
+    std::filesystem::create_directories(folder);
+    const Outcome played = Wallop("--autoplay --screenshot " + (folder / "shot.png").string() +
+                                      " --frames 150 --seed 4 --record " + recording + " --data-dir " + (folder / "a").string(),
+                                  "env -u DISPLAY -u WAYLAND_DISPLAY");
+    if (played.output.find("cannot create an OpenGL") != std::string::npos) GTEST_SKIP() << played.output;
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const Outcome replayed =
+        Wallop("--headless --frames 150 --seed 4 --script " + recording + " --data-dir " + (folder / "b").string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_NE(StateLine(replayed.output).find("\"phase\":\"play\""), std::string::npos)
+        << "the recorded tap closed the menu: " << replayed.output;
 }
 
 TEST_F(WallopRun, AWindowedStartWithoutADisplayPointsToTheWaysOut) {
