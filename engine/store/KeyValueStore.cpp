@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/EntriesSql.h"
 #include "engine/store/StoreFile.h"
 
 namespace engine {
@@ -44,13 +45,9 @@ KeyValueStore::~KeyValueStore() {
 
 bool KeyValueStore::PrepareStatements() {
     sqlite3* db = db_.get();
-    return upsert_.Prepare(db,
-                           "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
-           select_.Prepare(db, "SELECT kind, value FROM entries WHERE key = ?1") &&
-           exists_.Prepare(db, "SELECT 1 FROM entries WHERE key = ?1") &&
-           delete_.Prepare(db, "DELETE FROM entries WHERE key = ?1") &&
-           deleteAll_.Prepare(db, "DELETE FROM entries") &&
+    return upsert_.Prepare(db, entries_sql::kUpsert) && select_.Prepare(db, entries_sql::kSelect) &&
+           exists_.Prepare(db, entries_sql::kExists) && delete_.Prepare(db, entries_sql::kDelete) &&
+           deleteAll_.Prepare(db, entries_sql::kDeleteAll) &&
            checkpoint_.Prepare(db, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 

@@ -20,9 +20,9 @@ class KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "store.sqlite3";
 
-    /// Opens (or creates) the store in dataFolder, creating the folder if needed. A damaged file is
-    /// moved aside and the store starts empty, with one warning. Null, with an error logged, only
-    /// when no working store can be made there.
+    /// Opens (or creates) the store in dataFolder, creating the folder if needed. A file the store
+    /// cannot use is moved aside and the store starts empty, with one warning. Null, with an error logged,
+    /// only when no working store can be made there.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataFolder);
 
     /// The store the game reads and writes (set by the app, or by a test); null when there is none.

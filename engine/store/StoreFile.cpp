@@ -7,21 +7,16 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/EntriesSql.h"
 
 namespace engine {
 namespace {
-// STRICT keeps each value exactly as bound: an ANY column of a plain table has numeric affinity
-// and would turn the string "007" into the integer 7.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS entries ("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID";
-constexpr const char* kFindTable = "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'entries'";
-constexpr const char* kProbeLayout = "SELECT key, kind, value FROM entries WHERE 0";
+constexpr const char* kFindTable = "SELECT type FROM sqlite_schema WHERE name = 'entries'";
 
 struct Attempt {
     sqlite3* db = nullptr;
-    bool damaged = false;
-    std::string problem;  // empty on success
+    bool unusable = false;  // of no use to the store: set it aside
+    std::string problem;    // empty on success
 };
 
 std::string PathText(const std::filesystem::path& path) {
@@ -60,13 +55,37 @@ int QueryText(sqlite3* db, const char* sql, std::string& firstValue) {
 }
 
 Attempt Fail(Attempt attempt, int code) {
-    attempt.damaged = IsDamageCode(code);
+    attempt.unusable = IsDamageCode(code);
     attempt.problem = sqlite3_errmsg(attempt.db);
     return attempt;
 }
 
+Attempt Unusable(Attempt attempt, std::string problem) {
+    attempt.unusable = true;
+    attempt.problem = std::move(problem);
+    return attempt;
+}
+
+// True when every statement of the store compiles against the file's table; otherwise the reason.
+bool TakesTheStoresStatements(sqlite3* db, std::string& problem) {
+    for (std::string_view sql : entries_sql::kOnTable) {
+        sqlite3_stmt* probe = nullptr;
+        const int code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (code != SQLITE_OK) {
+            problem = sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    return true;
+}
+
 Attempt TryOpen(const std::filesystem::path& path) {
     Attempt attempt;
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+        return Unusable(attempt, std::filesystem::is_directory(path, error) ? "a folder stands in its place"
+                                                                            : "it is not a regular file");
     const int openCode = sqlite3_open_v2(PathText(path).c_str(), &attempt.db,
                                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openCode != SQLITE_OK) {
@@ -83,23 +102,17 @@ Attempt TryOpen(const std::filesystem::path& path) {
     if (int code = QueryText(attempt.db, "PRAGMA quick_check", value); code != SQLITE_OK)
         return Fail(attempt, code);
     if (value != "ok") {
-        attempt.damaged = true;
+        attempt.unusable = true;
         attempt.problem = "quick check: " + OneLine(value);
         return attempt;
     }
     value.clear();
     if (int code = QueryText(attempt.db, kFindTable, value); code != SQLITE_OK) return Fail(attempt, code);
-    if (!value.empty()) {
-        sqlite3_stmt* probe = nullptr;
-        const int probeCode = sqlite3_prepare_v2(attempt.db, kProbeLayout, -1, &probe, nullptr);
-        sqlite3_finalize(probe);
-        if (probeCode != SQLITE_OK) {
-            // Some other program's table of the same name: unusable for us, so treated as damage.
-            attempt.damaged = true;
-            attempt.problem = std::string("unexpected table layout: ") + sqlite3_errmsg(attempt.db);
-            return attempt;
-        }
-    }
+    // Some other program's table or view of the same name, or ours without its key: of no use to us.
+    if (!value.empty() && value != "table")
+        return Unusable(attempt, "'entries' is a " + value + ", not a table");
+    if (std::string problem; !value.empty() && !TakesTheStoresStatements(attempt.db, problem))
+        return Unusable(attempt, "unexpected table layout: " + problem);
 
     if (int code = QueryText(attempt.db, "PRAGMA journal_mode=WAL", value); code != SQLITE_OK)
         return Fail(attempt, code);
@@ -107,7 +120,9 @@ Attempt TryOpen(const std::filesystem::path& path) {
         Log::Warning("Store: " + PathText(path) + " cannot use a write-ahead log; journal mode is " + value);
     if (int code = QueryText(attempt.db, "PRAGMA synchronous=NORMAL", value); code != SQLITE_OK)
         return Fail(attempt, code);
-    if (int code = sqlite3_exec(attempt.db, kCreateTable, nullptr, nullptr, nullptr); code != SQLITE_OK)
+    if (int code =
+            sqlite3_exec(attempt.db, std::string(entries_sql::kCreate).c_str(), nullptr, nullptr, nullptr);
+        code != SQLITE_OK)
         return Fail(attempt, code);
     return attempt;
 }
@@ -155,7 +170,7 @@ sqlite3* OpenStoreFile(const std::filesystem::path& path) {
     Attempt first = TryOpen(path);
     if (first.problem.empty()) return first.db;
     Close(first.db, true);
-    if (!first.damaged) {
+    if (!first.unusable) {
         Log::Error("Store: cannot open " + PathText(path) + ": " + first.problem);
         return nullptr;
     }
@@ -163,11 +178,11 @@ sqlite3* OpenStoreFile(const std::filesystem::path& path) {
     std::string moveProblem;
     const std::filesystem::path aside = SetAside(path, moveProblem);
     if (aside.empty()) {
-        Log::Error("Store: " + PathText(path) + " is damaged (" + first.problem +
+        Log::Error("Store: " + PathText(path) + " cannot be used (" + first.problem +
                    ") and could not be moved aside: " + moveProblem);
         return nullptr;
     }
-    Log::Warning("Store: " + PathText(path) + " is damaged (" + first.problem + "); moved it to " +
+    Log::Warning("Store: " + PathText(path) + " cannot be used (" + first.problem + "); moved it to " +
                  PathText(aside) + " and starting with an empty store");
 
     Attempt fresh = TryOpen(path);

@@ -18,7 +18,9 @@ namespace {
 using store_test::LogCapture;
 using store_test::TempFolder;
 
+// A folder has no bytes of its own.
 std::string ReadAll(const std::filesystem::path& path) {
+    if (!std::filesystem::is_regular_file(path)) return {};
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -40,6 +42,22 @@ void WriteHealthyStore(const std::filesystem::path& folder) {
     ASSERT_NE(store, nullptr);
     for (int i = 0; i < 2000; ++i)
         ASSERT_TRUE(store->SetString("key " + std::to_string(i), std::string(40, 'v')));
+}
+
+void Execute(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+/// A case's name with its spaces and punctuation as underscores, for the test's name.
+template <class Case>
+std::string ReadableName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
 struct Damage {
@@ -71,18 +89,31 @@ const Damage kDamages[] = {
      }},
     {"someone else's table",
      [](const std::filesystem::path& file) {
-         sqlite3* db = nullptr;
-         ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-         ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE entries (a, b); INSERT INTO entries VALUES (1, 2)", nullptr,
-                                nullptr, nullptr),
-                   SQLITE_OK);
-         sqlite3_close(db);
+         Execute(file, "CREATE TABLE entries (a, b); INSERT INTO entries VALUES (1, 2)");
      }},
     {"truncated",
      [](const std::filesystem::path& file) {
          WriteHealthyStore(file.parent_path());
          const std::string bytes = ReadAll(file);
          WriteAll(file, bytes.substr(0, bytes.size() / 3));
+     }},
+    // Healthy databases the store cannot write through: without them set aside, saving would stay off.
+    {"table without its key",
+     [](const std::filesystem::path& file) {
+         Execute(file,
+                 "CREATE TABLE entries (key TEXT, kind INTEGER, value ANY); "
+                 "INSERT INTO entries VALUES ('key 0', 1, 4)");
+     }},
+    {"view in place of the table",
+     [](const std::filesystem::path& file) {
+         Execute(file,
+                 "CREATE TABLE other (key, kind, value); INSERT INTO other VALUES ('key 0', 1, 4); "
+                 "CREATE VIEW entries AS SELECT key, kind, value FROM other");
+     }},
+    {"folder in place of the file",
+     [](const std::filesystem::path& file) {
+         std::filesystem::create_directories(file);
+         WriteAll(file / "kept.txt", "whatever was in it");
      }},
 };
 
@@ -119,6 +150,9 @@ TEST_P(StoreRecoveryTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     ASSERT_FALSE(aside.empty()) << "no set-aside copy";
     EXPECT_NE(line.find(aside.string()), std::string::npos) << line;
     EXPECT_TRUE(ReadAll(aside) == damagedBytes) << "the set-aside copy was changed";
+    if (std::filesystem::is_directory(aside)) {
+        EXPECT_EQ(ReadAll(aside / "kept.txt"), "whatever was in it") << "the folder was not moved whole";
+    }
     if (hadLog) {
         EXPECT_TRUE(ReadAll(aside.string() + "-wal") == damagedLog) << "the log was not moved along";
     }
@@ -134,15 +168,10 @@ TEST_P(StoreRecoveryTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("fresh"), 1);
     EXPECT_TRUE(again.At(LogLevel::Warning).empty());
+    EXPECT_TRUE(again.At(LogLevel::Error).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, StoreRecoveryTest, testing::ValuesIn(kDamages),
-                         [](const testing::TestParamInfo<Damage>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Store, StoreRecoveryTest, testing::ValuesIn(kDamages), ReadableName<Damage>);
 
 }  // namespace
 }  // namespace engine
