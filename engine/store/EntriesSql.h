@@ -20,7 +20,10 @@ inline constexpr std::string_view kSelect = "SELECT kind, value FROM entries WHE
 inline constexpr std::string_view kExists = "SELECT 1 FROM entries WHERE key = ?1";
 inline constexpr std::string_view kDelete = "DELETE FROM entries WHERE key = ?1";
 inline constexpr std::string_view kDeleteAll = "DELETE FROM entries";
+/// The entry under ?1, as it is, under the new key ?2.
+inline constexpr std::string_view kCopy =
+    "INSERT INTO entries (key, kind, value) SELECT ?2, kind, value FROM entries WHERE key = ?1";
 
-inline constexpr std::array kOnTable = {kUpsert, kSelect, kExists, kDelete, kDeleteAll};
+inline constexpr std::array kOnTable = {kUpsert, kSelect, kExists, kDelete, kDeleteAll, kCopy};
 
 }  // namespace engine::entries_sql

@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -12,6 +13,21 @@
 #include "engine/store/StoreFile.h"
 
 namespace engine {
+namespace {
+
+std::string Quoted(std::string_view text) {
+    constexpr size_t kLongest = 64;
+    if (text.size() <= kLongest) return "'" + std::string(text) + "'";
+    return "'" + std::string(text.substr(0, kLongest)) + "...'";
+}
+
+std::string ShortestText(double value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return {buffer, written.ptr};
+}
+
+}  // namespace
 
 void KeyValueStore::CloseDatabase::operator()(sqlite3* db) const {
     sqlite3_close(db);
@@ -47,7 +63,7 @@ bool KeyValueStore::PrepareStatements() {
     sqlite3* db = db_.get();
     return upsert_.Prepare(db, entries_sql::kUpsert) && select_.Prepare(db, entries_sql::kSelect) &&
            exists_.Prepare(db, entries_sql::kExists) && delete_.Prepare(db, entries_sql::kDelete) &&
-           deleteAll_.Prepare(db, entries_sql::kDeleteAll) &&
+           deleteAll_.Prepare(db, entries_sql::kDeleteAll) && copy_.Prepare(db, entries_sql::kCopy) &&
            checkpoint_.Prepare(db, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
@@ -78,46 +94,106 @@ bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
     return Write(key, Kind::String, value);
 }
 
-int64_t KeyValueStore::GetInt(std::string_view key, int64_t defaultValue) const {
+std::optional<KeyValueStore::Row> KeyValueStore::Select(std::string_view key) const {
     Statement::Run run = select_.Start();
-    if (!run.Bind(1, key)) return defaultValue;
+    if (!run.Bind(1, key)) return std::nullopt;
     const int code = run.Step();
-    if (code == SQLITE_ROW && run.ColumnInt(0) == static_cast<int64_t>(Kind::Int) &&
-        run.ColumnType(1) == SQLITE_INTEGER)
-        return run.ColumnInt(1);
-    if (code != SQLITE_ROW && code != SQLITE_DONE) LogFailure("read", key);
-    return defaultValue;
-}
-
-float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-    Statement::Run run = select_.Start();
-    if (!run.Bind(1, key)) return defaultValue;
-    const int code = run.Step();
-    if (code == SQLITE_ROW && run.ColumnInt(0) == static_cast<int64_t>(Kind::Float)) {
-        switch (run.ColumnType(1)) {
-            case SQLITE_FLOAT:
-            case SQLITE_INTEGER:
-                return static_cast<float>(run.ColumnDouble(1));
-            // SQLite stores a NaN as NULL.
-            case SQLITE_NULL:
-                return std::numeric_limits<float>::quiet_NaN();
-            default:
-                return defaultValue;
-        }
+    if (code != SQLITE_ROW) {
+        if (code != SQLITE_DONE) LogFailure("read", key);
+        return std::nullopt;
     }
-    if (code != SQLITE_ROW && code != SQLITE_DONE) LogFailure("read", key);
+    Row row;
+    row.kind = run.ColumnInt(0);
+    row.type = run.ColumnType(1);  // before any read of the value, which may convert it
+    if (row.type == SQLITE_INTEGER) row.integer = run.ColumnInt(1);
+    if (row.type == SQLITE_FLOAT) row.real = run.ColumnDouble(1);
+    if (row.type == SQLITE_TEXT || row.type == SQLITE_BLOB) row.text = run.ColumnText(1);
+    return row;
+}
+
+void KeyValueStore::ReportUnreadable(std::string_view key, const Row& found, std::string_view expected,
+                                     std::string_view defaultText) {
+    std::string what;
+    int64_t usualKind = 0;  // the kind this store gives values of that storage class
+    switch (found.type) {
+        case SQLITE_INTEGER:
+            what = "the integer " + std::to_string(found.integer);
+            usualKind = static_cast<int64_t>(Kind::Int);
+            break;
+        case SQLITE_FLOAT:
+            what = "the real number " + ShortestText(found.real);
+            usualKind = static_cast<int64_t>(Kind::Float);
+            break;
+        case SQLITE_TEXT:
+            what = "the text " + Quoted(found.text);
+            usualKind = static_cast<int64_t>(Kind::String);
+            break;
+        case SQLITE_BLOB:
+            what = "a blob of " + std::to_string(found.text.size()) + " bytes";
+            break;
+        default:
+            what = "NULL";
+            usualKind = static_cast<int64_t>(Kind::Float);  // a NaN is stored as NULL
+            break;
+    }
+    if (found.kind != usualKind) what += " marked as kind " + std::to_string(found.kind);
+    KeepUnreadableCopy(key, "Store: the entry '" + std::string(key) + "' holds " + what + " where " +
+                                std::string(expected) + " belongs, so it reads as " +
+                                std::string(defaultText));
+}
+
+int64_t KeyValueStore::GetInt(std::string_view key, int64_t defaultValue, int64_t min, int64_t max) {
+    const std::optional<Row> row = Select(key);
+    if (!row) return defaultValue;
+    if (row->kind == static_cast<int64_t>(Kind::Int) && row->type == SQLITE_INTEGER && row->integer >= min &&
+        row->integer <= max)
+        return row->integer;
+    const bool anyInteger =
+        min == std::numeric_limits<int64_t>::min() && max == std::numeric_limits<int64_t>::max();
+    ReportUnreadable(
+        key, *row,
+        anyInteger ? "an integer" : "an integer from " + std::to_string(min) + " to " + std::to_string(max),
+        std::to_string(defaultValue));
     return defaultValue;
 }
 
-std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    Statement::Run run = select_.Start();
-    if (!run.Bind(1, key)) return std::string(defaultValue);
-    const int code = run.Step();
-    if (code == SQLITE_ROW && run.ColumnInt(0) == static_cast<int64_t>(Kind::String) &&
-        run.ColumnType(1) == SQLITE_TEXT)
-        return std::string(run.ColumnText(1));
-    if (code != SQLITE_ROW && code != SQLITE_DONE) LogFailure("read", key);
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
+    const std::optional<Row> row = Select(key);
+    if (!row) return defaultValue;
+    if (row->kind == static_cast<int64_t>(Kind::Float)) {
+        // SQLite stores a NaN as NULL.
+        if (row->type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+        if (row->type == SQLITE_INTEGER) return static_cast<float>(row->integer);
+        // Beyond the largest float a conversion is undefined; infinities convert as they are.
+        if (row->type == SQLITE_FLOAT &&
+            (std::isinf(row->real) || std::abs(row->real) <= std::numeric_limits<float>::max()))
+            return static_cast<float>(row->real);
+    }
+    ReportUnreadable(key, *row, "a float", ShortestText(defaultValue));
+    return defaultValue;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::optional<Row> row = Select(key);
+    if (!row) return std::string(defaultValue);
+    if (row->kind == static_cast<int64_t>(Kind::String) && row->type == SQLITE_TEXT) return row->text;
+    ReportUnreadable(key, *row, "a text", Quoted(defaultValue));
     return std::string(defaultValue);
+}
+
+void KeyValueStore::KeepUnreadableCopy(std::string_view key, std::string_view problem) {
+    const std::string copyKey = std::string(key) + std::string(kUnreadableCopySuffix);
+    const std::string line(problem);
+    if (HasKey(copyKey)) {
+        Log::Warning(line + "; an earlier copy is already kept under '" + copyKey + "'");
+        return;
+    }
+    Statement::Run run = copy_.Start();
+    if (run.Bind(1, key) && run.Bind(2, copyKey) && run.Step() == SQLITE_DONE &&
+        sqlite3_changes(db_.get()) == 1)
+        Log::Warning(line + "; a copy is kept under '" + copyKey + "'");
+    else
+        Log::Error(line + "; no copy of it could be kept: " + sqlite3_errmsg(db_.get()));
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {

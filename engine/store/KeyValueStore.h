@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +16,15 @@ namespace engine {
 
 /// The game's persistent key-value store: integer, float and string entries in one SQLite file
 /// (store.sqlite3) in the data folder. Every Set and Delete is committed before it returns, so a game
-/// killed right after keeps it. A Get of a missing key, or of a key holding another kind of value,
-/// returns the default. Failures are logged with the key and never throw. Single-threaded.
+/// killed right after keeps it. A Get of a missing key returns the default; a Get of a key holding
+/// anything else than what it reads (another kind, a damaged value, an integer out of the asked range)
+/// says so in the log, keeps the entry aside (KeepUnreadableCopy) and returns the default. Failures are
+/// logged with the key and never throw. Single-threaded.
 class KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "store.sqlite3";
+    /// Appended to a key for the copy kept of an entry that could not be read.
+    static constexpr std::string_view kUnreadableCopySuffix = ".unreadable";
 
     /// Opens (or creates) the store in dataFolder, creating the folder if needed. A file the store
     /// cannot use is moved aside and the store starts empty, with one warning. Null, with an error logged,
@@ -38,9 +44,12 @@ public:
     [[nodiscard]] bool SetFloat(std::string_view key, float value);
     [[nodiscard]] bool SetString(std::string_view key, std::string_view value);
 
-    int64_t GetInt(std::string_view key, int64_t defaultValue = 0) const;
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    /// The integer under key if it lies in [min, max]. Reads may write: an unreadable entry is kept aside.
+    int64_t GetInt(std::string_view key, int64_t defaultValue = 0,
+                   int64_t min = std::numeric_limits<int64_t>::min(),
+                   int64_t max = std::numeric_limits<int64_t>::max());
+    float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
     /// True if the key holds a value of any kind.
     bool HasKey(std::string_view key) const;
@@ -51,10 +60,23 @@ public:
     /// when the game goes to the background or quits, to keep the files small.
     [[nodiscard]] bool Flush();
 
+    /// Copies the entry under key, exactly as stored, to key + kUnreadableCopySuffix, so that a later
+    /// write cannot wipe out what the player had, and logs one line: problem, then where the copy is.
+    /// The first copy is the one kept: an earlier one is never overwritten.
+    void KeepUnreadableCopy(std::string_view key, std::string_view problem);
+
     const std::filesystem::path& filePath() const { return filePath_; }
 
 private:
     enum class Kind : int64_t { Int = 1, Float = 2, String = 3 };
+    /// What the select found under a key.
+    struct Row {
+        int64_t kind = 0;
+        int type = 0;  // SQLite's storage class of the value
+        int64_t integer = 0;
+        double real = 0.0;
+        std::string text;  // text, or the bytes of a blob
+    };
     struct CloseDatabase {
         void operator()(sqlite3* db) const;
     };
@@ -62,6 +84,10 @@ private:
     explicit KeyValueStore(std::filesystem::path filePath, sqlite3* db);
     [[nodiscard]] bool PrepareStatements();
     [[nodiscard]] bool Write(std::string_view key, Kind kind, auto value);
+    /// The entry under key; none when missing, or when the read failed (logged).
+    std::optional<Row> Select(std::string_view key) const;
+    void ReportUnreadable(std::string_view key, const Row& found, std::string_view expected,
+                          std::string_view defaultText);
     void LogFailure(std::string_view action, std::string_view key) const;
 
     static inline KeyValueStore* current_ = nullptr;
@@ -74,6 +100,7 @@ private:
     Statement delete_;
     Statement deleteAll_;
     Statement checkpoint_;
+    Statement copy_;
 };
 
 }  // namespace engine

@@ -129,7 +129,7 @@ void SerializableBehaviour::Load() {
         try {
             states = ReadEntry(entry);
         } catch (const std::exception& e) {
-            KeepUnreadableCopy(entry, e);
+            KeepUnreadableCopy(e);
             throw;
         }
         for (const auto& [name, value] : states) FindMember(name).set(*this, value);
@@ -152,19 +152,11 @@ bool SerializableBehaviour::IsSynchronized() const {
     return true;
 }
 
-void SerializableBehaviour::KeepUnreadableCopy(const std::string& entry, const std::exception& reason) const {
-    engine::KeyValueStore& store = *engine::KeyValueStore::Current();
+void SerializableBehaviour::KeepUnreadableCopy(const std::exception& reason) const {
     const std::string& key = Settings().StoreKey();
-    const std::string copyKey = key + std::string(kUnreadableCopySuffix);
-    const std::string where = TypeName() + " on '" + name() + "': the stored entry '" + key +
-                              "' cannot be read (" + reason.what() + ")";
-    // The first unreadable copy is the one most likely to hold what the player had; keep it.
-    if (store.HasKey(copyKey))
-        engine::Log::Warning(where + "; an earlier copy is already kept under '" + copyKey + "'");
-    else if (store.SetString(copyKey, entry))
-        engine::Log::Warning(where + "; a copy is kept under '" + copyKey + "'");
-    else
-        engine::Log::Error(where + "; no copy of it could be kept");
+    engine::KeyValueStore::Current()->KeepUnreadableCopy(key, TypeName() + " on '" + name() +
+                                                                  "': the stored entry '" + key +
+                                                                  "' cannot be read (" + reason.what() + ")");
 }
 
 void SerializableBehaviour::Awake() {

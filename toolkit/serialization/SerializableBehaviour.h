@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/store/KeyValueStore.h"
 #include "toolkit/serialization/ISerializable.h"
 #include "toolkit/serialization/MemberTable.h"
 #include "toolkit/serialization/StoredEntry.h"
@@ -33,8 +34,8 @@ public:
 
     static constexpr char KeySeparator = toolkit::kKeySeparator;
     static constexpr char EndingSeparator = toolkit::kEndingSeparator;
-    /// Appended to the key of an entry that could not be read, for the copy kept of it.
-    static constexpr std::string_view kUnreadableCopySuffix = ".unreadable";
+    /// Appended to the key of an entry that could not be read, for the copy kept of it (the store's own).
+    static constexpr std::string_view kUnreadableCopySuffix = engine::KeyValueStore::kUnreadableCopySuffix;
 
     /// Configured in the scene; every operation fails without it.
     std::optional<SerializationSettings> _settings;
@@ -75,7 +76,7 @@ private:
     StateList GetStatesDictionaryByNames() const;
     /// The decoded items of an entry, in order; names that match no member are skipped.
     StateList ReadEntry(std::string_view entry) const;
-    void KeepUnreadableCopy(const std::string& entry, const std::exception& reason) const;
+    void KeepUnreadableCopy(const std::exception& reason) const;
 
     bool _startCalled = false;
     bool _invokeLoadEventOnStart = false;

@@ -65,7 +65,7 @@ void WriteSamples(KeyValueStore& store) {
     ASSERT_TRUE(store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
 }
 
-void ExpectSamples(const KeyValueStore& store) {
+void ExpectSamples(KeyValueStore& store) {
     for (size_t i = 0; i < std::size(kInts); ++i)
         EXPECT_EQ(store.GetInt("int " + std::to_string(i), 7), kInts[i]);
     for (size_t i = 0; i < std::size(kFloats); ++i)
