@@ -49,6 +49,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         Log::Error("Store: cannot prepare statements on " + filePath.string() + ": " + sqlite3_errmsg(db));
         return nullptr;
     }
+    store->readOnly_ = sqlite3_db_readonly(db, "main") == 1;
+    if (store->readOnly_)
+        Log::Warning("Store: " + filePath.string() +
+                     " cannot be written to; the game reads it, but progress will not be saved");
     return store;
 }
 
@@ -73,6 +77,7 @@ void KeyValueStore::LogFailure(std::string_view action, std::string_view key) co
 }
 
 bool KeyValueStore::Write(std::string_view key, Kind kind, auto value) {
+    if (readOnly_) return false;
     Statement::Run run = upsert_.Start();
     if (!run.Bind(1, key) || !run.Bind(2, static_cast<int64_t>(kind)) || !run.Bind(3, value) ||
         run.Step() != SQLITE_DONE) {
@@ -184,6 +189,10 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 void KeyValueStore::KeepUnreadableCopy(std::string_view key, std::string_view problem) {
     const std::string copyKey = std::string(key) + std::string(kUnreadableCopySuffix);
     const std::string line(problem);
+    if (readOnly_) {
+        Log::Warning(line + "; it stays as it is in the read-only store");
+        return;
+    }
     if (HasKey(copyKey)) {
         Log::Warning(line + "; an earlier copy is already kept under '" + copyKey + "'");
         return;
@@ -205,6 +214,7 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
+    if (readOnly_) return false;
     Statement::Run run = delete_.Start();
     if (!run.Bind(1, key) || run.Step() != SQLITE_DONE) {
         LogFailure("delete", key);
@@ -214,6 +224,7 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
 }
 
 bool KeyValueStore::DeleteAll() {
+    if (readOnly_) return false;
     Statement::Run run = deleteAll_.Start();
     if (run.Step() != SQLITE_DONE) {
         Log::Error(std::string("Store: cannot delete all entries: ") + sqlite3_errmsg(db_.get()));
@@ -223,6 +234,7 @@ bool KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Flush() {
+    if (readOnly_) return false;
     Statement::Run run = checkpoint_.Start();
     // One row: (busy, pages in the log, pages moved). Busy means a reader held it back.
     if (run.Step() != SQLITE_ROW || run.ColumnInt(0) != 0) {

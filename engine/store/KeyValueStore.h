@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view kUnreadableCopySuffix = ".unreadable";
 
     /// Opens (or creates) the store in dataFolder, creating the folder if needed. A file the store
-    /// cannot use is moved aside and the store starts empty, with one warning. Null, with an error logged,
+    /// cannot use is moved aside and the store starts empty, with one warning. A file that cannot be
+    /// written to is read, with one warning that nothing will be saved. Null, with an error logged,
     /// only when no working store can be made there.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataFolder);
 
@@ -66,6 +67,9 @@ public:
     void KeepUnreadableCopy(std::string_view key, std::string_view problem);
 
     const std::filesystem::path& filePath() const { return filePath_; }
+    /// The file could only be opened for reading: every write fails, without a word after the one
+    /// warning at opening.
+    bool readOnly() const { return readOnly_; }
 
 private:
     enum class Kind : int64_t { Int = 1, Float = 2, String = 3 };
@@ -94,6 +98,7 @@ private:
     std::filesystem::path filePath_;
     // Declared before the statements so that they are finalized before the database closes.
     std::unique_ptr<sqlite3, CloseDatabase> db_;
+    bool readOnly_ = false;
     Statement upsert_;
     Statement select_;
     Statement exists_;

@@ -13,9 +13,13 @@ namespace engine {
 namespace {
 constexpr const char* kFindTable = "SELECT type FROM sqlite_schema WHERE name = 'entries'";
 
+/// Read-write normally; read-only, taking the file as it stands, when nothing there can be written.
+enum class Access { ReadWrite, ReadOnly };
+
 struct Attempt {
     sqlite3* db = nullptr;
     bool unusable = false;  // of no use to the store: set it aside
+    bool readOnly = false;  // failed only because nothing could be written
     std::string problem;    // empty on success
 };
 
@@ -56,6 +60,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& firstValue) {
 
 Attempt Fail(Attempt attempt, int code) {
     attempt.unusable = IsDamageCode(code);
+    attempt.readOnly = (code & 0xff) == SQLITE_READONLY;
     attempt.problem = sqlite3_errmsg(attempt.db);
     return attempt;
 }
@@ -64,6 +69,24 @@ Attempt Unusable(Attempt attempt, std::string problem) {
     attempt.unusable = true;
     attempt.problem = std::move(problem);
     return attempt;
+}
+
+// A URI filename: '?', '#' and '%' would otherwise start its query, its fragment or an escape.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (char c : PathText(path)) {
+        if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else if (c == '%')
+            uri += "%25";
+        else
+            uri += c;
+    }
+    // Nothing can change a file that no one can write to; without this, a write-ahead-log file could
+    // not be read from a read-only folder at all.
+    return uri + "?immutable=1";
 }
 
 // True when every statement of the store compiles against the file's table; otherwise the reason.
@@ -80,14 +103,17 @@ bool TakesTheStoresStatements(sqlite3* db, std::string& problem) {
     return true;
 }
 
-Attempt TryOpen(const std::filesystem::path& path) {
+Attempt TryOpen(const std::filesystem::path& path, Access access) {
     Attempt attempt;
     std::error_code error;
     if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
         return Unusable(attempt, std::filesystem::is_directory(path, error) ? "a folder stands in its place"
                                                                             : "it is not a regular file");
-    const int openCode = sqlite3_open_v2(PathText(path).c_str(), &attempt.db,
-                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int openCode = access == Access::ReadWrite
+                             ? sqlite3_open_v2(PathText(path).c_str(), &attempt.db,
+                                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                             : sqlite3_open_v2(ImmutableUri(path).c_str(), &attempt.db,
+                                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (openCode != SQLITE_OK) {
         attempt.problem = attempt.db != nullptr ? sqlite3_errmsg(attempt.db) : sqlite3_errstr(openCode);
         return attempt;
@@ -114,6 +140,14 @@ Attempt TryOpen(const std::filesystem::path& path) {
     if (std::string problem; !value.empty() && !TakesTheStoresStatements(attempt.db, problem))
         return Unusable(attempt, "unexpected table layout: " + problem);
 
+    // A file that cannot be written is read as it stands (the store says so once it is open).
+    if (access == Access::ReadOnly || sqlite3_db_readonly(attempt.db, "main") == 1) {
+        if (value.empty()) {
+            attempt.readOnly = true;
+            attempt.problem = "it holds no entries and cannot be written to";
+        }
+        return attempt;
+    }
     if (int code = QueryText(attempt.db, "PRAGMA journal_mode=WAL", value); code != SQLITE_OK)
         return Fail(attempt, code);
     if (value != "wal")
@@ -167,9 +201,16 @@ std::filesystem::path SetAside(const std::filesystem::path& path, std::string& p
 }  // namespace
 
 sqlite3* OpenStoreFile(const std::filesystem::path& path) {
-    Attempt first = TryOpen(path);
+    Attempt first = TryOpen(path, Access::ReadWrite);
     if (first.problem.empty()) return first.db;
     Close(first.db, true);
+    if (first.readOnly) {
+        // Still worth reading: the player keeps their progress even though nothing new is saved.
+        Attempt reading = TryOpen(path, Access::ReadOnly);
+        if (reading.problem.empty()) return reading.db;
+        Close(reading.db, true);
+        first = reading;
+    }
     if (!first.unusable) {
         Log::Error("Store: cannot open " + PathText(path) + ": " + first.problem);
         return nullptr;
@@ -185,7 +226,7 @@ sqlite3* OpenStoreFile(const std::filesystem::path& path) {
     Log::Warning("Store: " + PathText(path) + " cannot be used (" + first.problem + "); moved it to " +
                  PathText(aside) + " and starting with an empty store");
 
-    Attempt fresh = TryOpen(path);
+    Attempt fresh = TryOpen(path, Access::ReadWrite);
     if (fresh.problem.empty()) return fresh.db;
     Close(fresh.db, true);
     Log::Error("Store: cannot create " + PathText(path) + ": " + fresh.problem);

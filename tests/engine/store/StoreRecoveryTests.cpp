@@ -15,6 +15,7 @@
 namespace engine {
 namespace {
 
+using store_test::AsAnotherUser;
 using store_test::LogCapture;
 using store_test::TempFolder;
 
@@ -172,6 +173,74 @@ TEST_P(StoreRecoveryTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, StoreRecoveryTest, testing::ValuesIn(kDamages), ReadableName<Damage>);
+
+struct ReadOnly {
+    const char* name;
+    std::filesystem::perms folder;
+};
+
+void PrintTo(const ReadOnly& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const ReadOnly kReadOnly[] = {
+    {"read-only file", std::filesystem::perms::all},
+    {"read-only file in a read-only folder",
+     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+         std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+         std::filesystem::perms::others_read | std::filesystem::perms::others_exec},
+};
+
+class ReadOnlyStoreTest : public testing::TestWithParam<ReadOnly> {};
+
+TEST_P(ReadOnlyStoreTest, IsReadAndSaysOnceThatProgressWillNotBeSaved) {
+    TempFolder folder;
+    {
+        auto store = KeyValueStore::Open(folder.path());
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetInt("CurrentLevel", 7));
+        ASSERT_TRUE(store->SetString("Coins", "lots"));
+    }  // closing folds the log into the file and removes it
+    const std::filesystem::path file = folder.path() / "store.sqlite3";
+    const std::string bytes = ReadAll(file);
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+    std::filesystem::permissions(folder.path(), GetParam().folder);
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        AsAnotherUser user;
+        LogCapture log;
+        auto store = KeyValueStore::Open(folder.path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->readOnly());
+        EXPECT_EQ(store->GetInt("CurrentLevel"), 7);
+        EXPECT_FALSE(store->SetInt("CurrentLevel", 8));
+        EXPECT_FALSE(store->SetString("Name", "Ann"));
+        EXPECT_FALSE(store->DeleteKey("Coins"));
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->GetInt("CurrentLevel"), 7);
+        EXPECT_EQ(store->GetInt("Coins", 2), 2);
+
+        const auto warnings = log.At(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_EQ(warnings[0].text,
+                  "Store: " + file.string() +
+                      " cannot be written to; the game reads it, but progress will not be saved");
+        EXPECT_EQ(warnings[1].text,
+                  "Store: the entry 'Coins' holds the text 'lots' where an integer belongs, so it reads as "
+                  "2; it stays "
+                  "as it is in the read-only store");
+        EXPECT_TRUE(log.At(LogLevel::Error).empty());
+    }
+
+    std::filesystem::permissions(folder.path(), perms::all);
+    EXPECT_TRUE(ReadAll(file) == bytes) << "the read-only file was changed";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("store.sqlite3.damaged-")) << "set aside";
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, ReadOnlyStoreTest, testing::ValuesIn(kReadOnly), ReadableName<ReadOnly>);
 
 }  // namespace
 }  // namespace engine

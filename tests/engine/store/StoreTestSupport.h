@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +32,24 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// While it lives, files are opened with the rights of a user who owns none of the test's files
+/// (nobody), since root, as tests often run, may write anything. Changes nothing for other users.
+class AsAnotherUser {
+public:
+    AsAnotherUser() : changed_(geteuid() == 0) {
+        if (changed_ && (setegid(kNobody) != 0 || seteuid(kNobody) != 0)) std::abort();
+    }
+    ~AsAnotherUser() {
+        if (changed_ && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool changed_;
 };
 
 /// Collects the log's lines while it lives, then puts the previous sink back.
