@@ -585,6 +585,10 @@ picture("sun", {"K": (110, 50, 10), "Y": (255, 220, 50), "D": (250, 170, 30), "W
 
 # ---------------------------------------------------------------------------------------------
 # Play order: (picture, title, bot plays, percent of bricks to bring down, basket x)
+# From the flower on, the walls grow faster than a duel should last: the percent falls so that no
+# level asks for much more than 280 bricks, less on the tall pictures whose top rows few throws
+# reach, which the balance report (tools/balance) shows the duel clears within a minute and a
+# half; the bot's rising aim keeps them harder.
 # ---------------------------------------------------------------------------------------------
 LEVELS = [
     ("heart", "Heart", False, 50, 0),
@@ -598,17 +602,17 @@ LEVELS = [
     ("key", "Key", True, 72, 0),
     ("cup", "Cup", True, 75, -2),
     ("fish", "Fish", True, 75, 1),
-    ("flower", "Flower", True, 78, -1),
-    ("cat", "Cat", True, 80, 2),
-    ("house", "House", True, 80, 0),
-    ("crown", "Crown", True, 82, -2),
-    ("tree", "Tree", True, 84, 1),
-    ("boat", "Boat", True, 85, -1),
-    ("umbrella", "Umbrella", True, 87, 2),
-    ("duck", "Duck", True, 88, 0),
-    ("rocket", "Rocket", True, 90, -2),
-    ("butterfly", "Butterfly", True, 92, 1),
-    ("sun", "Sun", True, 95, -1),
+    ("flower", "Flower", True, 68, -1),
+    ("cat", "Cat", True, 70, 2),
+    ("house", "House", True, 65, 0),
+    ("crown", "Crown", True, 75, -2),
+    ("tree", "Tree", True, 60, 1),
+    ("boat", "Boat", True, 80, -1),
+    ("umbrella", "Umbrella", True, 58, 2),
+    ("duck", "Duck", True, 70, 0),
+    ("rocket", "Rocket", True, 66, -2),
+    ("butterfly", "Butterfly", True, 50, 1),
+    ("sun", "Sun", True, 52, -1),
 ]
 
 # The wall's spot is the middle of its bottom row; the game lays the picture out from there.
