@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/math/AnimationCurve.h"
+#include "toolkit/utils/FloatRange.h"
+
+/// The reward loop's tuning: rewards, prices, upgrade curves and the bot's names. Facts this rests on
+/// (ThrowTuning.h): the joystick is 1.25 long and a full drag throws at 17.5 m/s; the blast curves
+/// span arrow values 1 to 2; the ball's radius is 0.2 m; the first wall is 106 bricks, won at 50 %.
+namespace economytuning {
+
+// ---- Rewards -----------------------------------------------------------------------------------
+/// A coin a brick: the player reads the reward off the brick counter.
+constexpr float kBrickToCoinRatio = 1.0f;
+/// The won level's bonus. With some 50 bricks of the first wall it pays about 120 coins, three raises
+/// at the first prices (20 + 30 + 40 = 90) with change, so every win buys a visibly stronger attempt.
+constexpr int kLevelReward = 70;
+/// No free coins in the shipped game.
+constexpr bool kHasDebugCoin = false;
+
+// ---- Prices ------------------------------------------------------------------------------------
+/// 20, 30, 40, ...: a won level buys three or four raises, a lost one (at least 110) two or three;
+/// the top of one upgrade (four raises, 140) takes more than one level's reward.
+constexpr int kPriceBase = 20;
+constexpr int kDeltaPricePerLevel = 10;
+
+// ---- Player's upgrades (each reaches its top after four raises) ---------------------------------
+constexpr int kPlayerMaxUpgradeLevel = 4;
+/// The arrow's value is the ball's blast factor: the blast curves run from 1 to 2, so does this.
+inline const FloatRange kArrowValueRange{1.0f, 2.0f};
+/// Arrow value → joystick length: at the top a full drag is 20 % longer on screen and throws at
+/// 21 m/s, clear over the tallest wall, while a drag of the old length throws as before.
+inline engine::AnimationCurve ArrowMaxDistance() { return engine::AnimationCurve::Linear(1.0f, 1.25f, 2.0f, 1.5f); }
+/// The ball's value runs from 0 (its own size) to 1 (the top).
+inline const FloatRange kBallSizeValueRange{0.0f, 1.0f};
+/// Ball value → size factor: at the top the ball is half as big again (0.3 m radius, nearly three
+/// bricks across), a blast start that reads on a phone without hiding the bricks it hits.
+inline engine::AnimationCurve BallSizeFactor() { return engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.5f); }
+/// 100 %, 125 %, 150 %, 175 %, 200 %: the top doubles a level's reward.
+inline const FloatRange kEarningsValueRange{1.0f, 2.0f};
+
+// ---- Bot's upgrade -----------------------------------------------------------------------------
+/// Ten raises to the top: a level start's 1 to 5 raises give 1.1 to 1.5, about what one or two of
+/// the player's arrow raises give, and a few restarts in a row are needed to reach the top.
+constexpr int kBotMaxUpgradeLevel = 10;
+inline const FloatRange kBotArrowValueRange{1.0f, 2.0f};
+/// The same reach as the player's arrow, so equal values mean equal throws.
+inline engine::AnimationCurve BotArrowMaxDistance() { return ArrowMaxDistance(); }
+
+// ---- Bot's names -------------------------------------------------------------------------------
+/// Made-up, friendly, short enough for a label beside "VS".
+inline constexpr std::array<std::string_view, 12> kBotNames = {
+    "Pip", "Noodle", "Biscuit", "Sprocket", "Pebble", "Wobbles",
+    "Tumble", "Zippy", "Marble", "Jelly", "Rocket", "Doodle"};
+
+}  // namespace economytuning
