@@ -19,7 +19,9 @@ def draw(summaries, path_without_extension):
                       zorder=0, label=f"first bot level: ≥ {FIRST_BOT_WIN_AT_LEAST:.0%}")
     wins.fill_between([9.6, 10.4], *INDEX_TEN_WIN_BAND, color="#f6e3b4", zorder=0, label="level index 10: 40–60 %")
     wins.errorbar(levels, [s.win_rate for s in summaries],
-                  yerr=[[s.win_rate - s.win_low for s in summaries], [s.win_high - s.win_rate for s in summaries]],
+                  # At 0 % or 100 % the interval's far end sits on the rate, up to rounding.
+                  yerr=[[max(0.0, s.win_rate - s.win_low) for s in summaries],
+                        [max(0.0, s.win_high - s.win_rate) for s in summaries]],
                   fmt="o-", color="#2b6cb0", capsize=3, label="player win rate (95 %)")
     wins.set_ylim(0, 1.02)
     wins.set_ylabel("player wins")
