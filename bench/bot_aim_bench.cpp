@@ -32,11 +32,8 @@ struct AimWall {
     explicit AimWall(const engine::Texture& picture) {
         scene.System<engine::PhysicsWorld>().SetLayerCollision(0, 0, false);
         auto& creator = scene.CreateObject("Wall").AddComponent<WallCubeCreator>();
-        creator._brickTemplate = BuildBrick;
-        creator._createFromTexture = true;
+        UseGameBricks(creator);
         creator._texture = &picture;
-        creator._scaleFactor = tuning::kBrickScaleFactor;
-        creator._objectSize = tuning::kBrickObjectSize;
         creator.CreateWall();
         const float halfWidth = static_cast<float>(picture.width() - 1) * tuning::kBrickSpacing * 0.5f;
         creator.transform().SetPosition({-halfWidth, 3.0f, 0.0f});

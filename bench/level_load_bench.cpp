@@ -24,11 +24,8 @@ void BM_LoadWall64Engine(benchmark::State& state) {
     scene.System<engine::PhysicsWorld>().SetLayerCollision(0, 0, false);
     engine::Texture picture(kSide, kSide, engine::Color(0.9f, 0.3f, 0.3f, 1.0f));
     auto& creator = scene.CreateObject("Wall").AddComponent<WallCubeCreator>();
-    creator._brickTemplate = BuildBrick;
-    creator._createFromTexture = true;
+    UseGameBricks(creator);
     creator._texture = &picture;
-    creator._scaleFactor = tuning::kBrickScaleFactor;
-    creator._objectSize = tuning::kBrickObjectSize;
     for (auto _ : state) {
         creator.CreateWall();
         scene.System<engine::PhysicsWorld>().SyncTransforms();  // filed in Bullet, as the first step would

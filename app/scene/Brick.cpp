@@ -10,6 +10,7 @@
 #include "engine/render/Primitives.h"
 #include "game/flow/Tags.h"
 #include "game/walls/WallCube.h"
+#include "game/walls/WallCubeCreator.h"
 #include "game/walls/WallCubeViewController.h"
 
 using engine::GameObject;
@@ -49,3 +50,9 @@ GameObject& BuildBrick(Scene& scene) {
     return brick;
 }
 
+void UseGameBricks(WallCubeCreator& creator) {
+    creator._brickTemplate = BuildBrick;
+    creator._createFromTexture = true;
+    creator._scaleFactor = tuning::kBrickScaleFactor;
+    creator._objectSize = tuning::kBrickObjectSize;
+}

@@ -143,10 +143,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         GameObject& container = s.CreateObject("Level Container");
         GameObject& wall = s.CreateObject("Wall");
         auto& wallCreator = wall.AddComponent<WallCubeCreator>();
-        wallCreator._brickTemplate = BuildBrick;
-        wallCreator._createFromTexture = true;
-        wallCreator._scaleFactor = tuning::kBrickScaleFactor;
-        wallCreator._objectSize = tuning::kBrickObjectSize;
+        UseGameBricks(wallCreator);
 
         const BasketRig basket = BuildBasket(s);
 
