@@ -35,8 +35,11 @@ void BallController::FixedUpdate() {
         position.z = _initialZPosition;
         _body->transform().SetPosition(position);
     }
+    if (!_arena) return;
     // Out there no tap can fetch it and the level can never end.
-    if (_arena && !_arena->Contains(position)) {
+    engine::Bounds kept = *_arena;
+    kept.Expand(2.0f * kArenaMargin);
+    if (!kept.Contains(position)) {
         engine::Log::Warning(gameObject().name() + " left the arena at x " + std::to_string(position.x) + ", y " +
                              std::to_string(position.y) + "; back at its thrower's spot");
         Reset();

@@ -63,12 +63,18 @@ public:
     float _bounceRestrictingThreshold = 9.0f;
     float _bounceRestrictingFactor = 0.2f;
     float _upgradeFactor = 1.0f;
-    /// A ball found outside this box has gone through the ground or a side wall: it is put back at its
-    /// thrower's spot as if reset, and its thrower never follows it out. None: no bound.
+    /// The arena's box. A ball found farther outside it than kArenaMargin has gone through the ground
+    /// or a side wall: it is put back at its thrower's spot as if reset. Its thrower never follows it
+    /// out of the box. None: no bound.
     std::optional<engine::Bounds> _arena;
 
     /// The arena's box in the play plane: the ground at y = 0, side walls at x = ±halfWidth up to height.
     static engine::Bounds ArenaBox(float halfWidth, float height);
+    /// How deep a ball may be in the ground or a side wall and still come back. Under a pile of bricks
+    /// or a character, or for one step at speed, a ball sinks up to its own size into them (0.17 m into
+    /// the ground in autopilot play); the solids are a metre thick and push back whatever has not
+    /// reached their middle.
+    static constexpr float kArenaMargin = 0.5f;
     /// The blast's sphere is the ball's size plus this share.
     static constexpr float kHitRadiusFactor = 1.15f;
     /// Beyond this distance from z = 0 the ball is put back into its plane.

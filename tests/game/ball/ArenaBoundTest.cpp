@@ -92,7 +92,8 @@ struct FoundCase {
 
 class ArenaFound : public testing::TestWithParam<FoundCase> {};
 
-TEST_P(ArenaFound, OnlyABallOutsideTheBoxIsPutBackAsIfReset) {
+// A ball sunk into the ground or a side wall comes back out by itself; one past their middle is lost.
+TEST_P(ArenaFound, OnlyABallPastTheMiddleOfTheGroundOrAWallIsPutBackAsIfReset) {
     const FoundCase& c = GetParam();
     ArenaScene s;
     s.Weightless();
@@ -102,23 +103,23 @@ TEST_P(ArenaFound, OnlyABallOutsideTheBoxIsPutBackAsIfReset) {
     s.ball().SetPosition(c.position);
     s.Step();
     EXPECT_EQ(s.BallShown(), !c.putBack);
-    EXPECT_EQ(s.log().Count("left the arena"), c.putBack ? 1u : 0u);
+    EXPECT_EQ(s.log().Count("Player Ball left the arena"), c.putBack ? 1u : 0u);
     if (c.putBack) {
         EXPECT_EQ(s.ball().position(), ArenaScene::Spot());
         EXPECT_EQ(s.rig.ball->Velocity(), vec3(0.0f));
     } else {
-        EXPECT_NEAR(s.ball().position().x, c.position.x, 1e-4f);
         EXPECT_NEAR(s.ball().position().z, 0.0f, 1e-4f);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ArenaFound,
-                         testing::Values(FoundCase{"PastTheLeftWall", {-5.7f, 2, 0}, true},
-                                         FoundCase{"PastTheRightWall", {5.7f, 2, 0}, true},
-                                         FoundCase{"UnderTheGround", {1, -0.05f, 0}, true},
-                                         FoundCase{"OverTheWalls", {1, 60.5f, 0}, true},
-                                         FoundCase{"ByTheRightWall", {5.35f, 2, 0}, false},
-                                         FoundCase{"UnderTheWallsTop", {1, 59.5f, 0}, false},
+                         testing::Values(FoundCase{"PastTheLeftWallsMiddle", {-6.15f, 2, 0}, true},
+                                         FoundCase{"PastTheRightWallsMiddle", {6.15f, 2, 0}, true},
+                                         FoundCase{"PastTheGroundsMiddle", {1, -0.55f, 0}, true},
+                                         FoundCase{"HighOverTheWalls", {1, 60.55f, 0}, true},
+                                         FoundCase{"DeepInTheRightWall", {6.05f, 2, 0}, false},
+                                         FoundCase{"SunkIntoTheGround", {1, -0.45f, 0}, false},
+                                         FoundCase{"JustOverTheWalls", {1, 60.45f, 0}, false},
                                          FoundCase{"DriftedOutOfThePlane", {1, 2, 0.3f}, false}),
                          [](const testing::TestParamInfo<FoundCase>& info) {
                              return std::string(info.param.name);
