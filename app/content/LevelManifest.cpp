@@ -1,6 +1,9 @@
 #include "app/content/LevelManifest.h"
 
+#include <cmath>
 #include <fstream>
+#include <iterator>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +27,14 @@ bool ReadVector(const Json& entry, const char* field, glm::vec3& out, std::strin
             error = std::string("\"") + field + "\" must be an array of three numbers";
             return false;
         }
-        out[i] = (*it)[i].get<float>();
+        // JSON numbers run to 1.8e308; a position is a float.
+        const double value = (*it)[i].get<double>();
+        if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+            error = std::string("\"") + field + "\" holds " + (*it)[i].dump() +
+                    ", past what a position can be";
+            return false;
+        }
+        out[i] = static_cast<float>(value);
     }
     return true;
 }
@@ -87,13 +97,19 @@ bool ReadEntry(const Json& entry, const std::filesystem::path& folder, LevelEntr
 }  // namespace
 
 LevelManifest LevelManifest::Load(const std::filesystem::path& manifestPath) {
-    LevelManifest manifest;
-    std::ifstream file(manifestPath);
+    std::ifstream file(manifestPath, std::ios::binary);
     if (!file) {
+        LevelManifest manifest;
         manifest.errors.push_back(manifestPath.string() + ": cannot be opened");
         return manifest;
     }
-    Json root = Json::parse(file, nullptr, false);
+    const std::string json{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return Parse(json, manifestPath);
+}
+
+LevelManifest LevelManifest::Parse(std::string_view json, const std::filesystem::path& manifestPath) {
+    LevelManifest manifest;
+    Json root = Json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded()) {
         manifest.errors.push_back(manifestPath.string() + ": is not valid JSON");
         return manifest;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -30,4 +31,7 @@ struct LevelManifest {
     std::vector<std::string> errors;
 
     static LevelManifest Load(const std::filesystem::path& manifestPath);
+    /// The manifest in `json`, as Load reads the file at manifestPath: errors name that path, and
+    /// pictures are looked up beside it.
+    static LevelManifest Parse(std::string_view json, const std::filesystem::path& manifestPath);
 };

@@ -44,6 +44,8 @@ TEST_F(Manifests, BadEntriesAreReportedWithFileAndReasonAndTheRestPlays) {
         {R"({"name": "D", "picture": "good.png", "bot": 1, "percent": 50, "wall": [0,0,0], "basket": [0,0,0]})", "\"bot\" must be true or false"},
         {R"({"name": "E", "picture": "good.png", "bot": true, "percent": 150, "wall": [0,0,0], "basket": [0,0,0]})", "\"percent\""},
         {R"({"name": "F", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,0], "basket": [0,0,0]})", "\"wall\" must be an array of three numbers"},
+        {R"({"name": "G", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,3,1e39], "basket": [0,0,0]})", "\"wall\" holds 1e+39, past what a position can be"},
+        {R"({"name": "H", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [-3.5e38,0,0]})", "\"basket\" holds -3.5e+38"},
         {R"(7)", "must be an object"},
     };
     for (const Case& c : cases) {
