@@ -28,7 +28,11 @@ Loaded<Texture> Texture::Load(const std::filesystem::path& path) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* decoded = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!decoded) {
-        const std::string reason = std::filesystem::exists(path) ? stbi_failure_reason() : "no such file";
+        // Without throwing: a name the file system refuses (too long, say) is one more reason.
+        std::error_code problem;
+        const std::string reason = std::filesystem::exists(path, problem) ? stbi_failure_reason()
+                                   : problem                              ? problem.message()
+                                                                          : "no such file";
         return {nullptr, "cannot load texture " + path.string() + ": " + reason};
     }
     auto texture = std::make_shared<Texture>(width, height, FlipRows(decoded, width, height));

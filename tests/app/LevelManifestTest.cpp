@@ -59,6 +59,17 @@ TEST_F(Manifests, BadEntriesAreReportedWithFileAndReasonAndTheRestPlays) {
     }
 }
 
+// The file system refuses such a name outright; asking it about one must not bring the game down.
+TEST_F(Manifests, APictureNameTooLongForTheFileSystemIsReported) {
+    const std::string name(300, 'p');
+    const LevelManifest manifest = Load(Level(R"({"name": "Long", "picture": ")" + name +
+                                              R"(.png", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [0,0,0]})"));
+    ASSERT_EQ(manifest.levels.size(), 1u);
+    ASSERT_EQ(manifest.errors.size(), 1u);
+    EXPECT_NE(manifest.errors[0].find("level 2 (\"Long\"): cannot load texture"), std::string::npos) << manifest.errors[0];
+    EXPECT_NE(manifest.errors[0].find("File name too long"), std::string::npos) << manifest.errors[0];
+}
+
 TEST_F(Manifests, UnreadableManifestsSayWhy) {
     EXPECT_NE(Load("{ not json").errors.at(0).find("is not valid JSON"), std::string::npos);
     EXPECT_NE(Load(R"({"levels": {}})").errors.at(0).find("needs a \"levels\" array"), std::string::npos);
