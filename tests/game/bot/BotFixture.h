@@ -105,6 +105,7 @@ struct BotOptions {
 class BotScene : public character_test::CharacterScene {
 public:
     explicit BotScene(const BotOptions& options = {}) : CharacterScene(/*isBot*/ true) {
+        engine::Random::Seed(kSeed);  // the same draws whatever ran before
         stick = rig.botJoystick;
         scene().Instantiate([&](engine::Scene& s) -> engine::GameObject& {
             engine::GameObject& game = s.CreateObject("Game");
@@ -134,6 +135,8 @@ public:
         Step();
         log.Watch(*stick, scene().time());
     }
+
+    static constexpr uint64_t kSeed = 5;
 
     void StartLevel() { manager->LevelStartEvent.Raise(0); }
     /// Someone else's ball, flying at the bot from its left; it strikes within a fifth of a second.

@@ -175,7 +175,7 @@ TEST_P(BasketStall, WhenTheFirstReleaseThrowsNothingTheSecondAttemptComesAfterTh
     BotScene s = BasketScene();
     s.Weightless();
     s.stick->Tap();
-    s.stick->SetArrowDirectionFactor({1, 0, 0});
+    s.stick->SetArrowDirectionFactor({-1, 0, 0});  // across the arena, toward the player's side
     s.stick->Release();
     s.Run(0.3f);
     s.rig.ball->StopMovement();
