@@ -75,7 +75,9 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
         if (ignore)
             self->ignored_.emplace_back(other);
         else
-            std::erase_if(self->ignored_, [&](const Handle<Collider>& h) { return h.id() == other->id(); });
+            // Captured by copy: clang 14 (the fuzz builds') cannot capture a structured binding.
+            std::erase_if(self->ignored_,
+                          [gone = other](const Handle<Collider>& h) { return h.id() == gone->id(); });
         // Remove-and-add: Bullet keeps pairs it already has.
         if (self->mode_ == Collider::Mode::Child)
             QueueRefile(*self->body_);
