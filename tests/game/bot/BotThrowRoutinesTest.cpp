@@ -106,14 +106,17 @@ TEST(RandomThrow, ANewThrowReplacesTheOneUnderWay) {
 
 // ---- the basket throw ---------------------------------------------------------------------------
 
-/// The bot aiming only at the basket, always at full force.
+/// The bot aiming only at the basket, always at the same force: strong enough to climb past the
+/// basket, soft enough that the ball tops its arc inside the arena (a ball that leaves it is put
+/// back at its thrower's spot and never falls).
+constexpr float kBasketForce = 0.6f;
 BotScene BasketScene() {
-    return BotScene({.aim = Only(Basket), .force = {1.0f, 1.0f}});
+    return BotScene({.aim = Only(Basket), .force = {kBasketForce, kBasketForce}});
 }
 
 TEST(BasketThrow, TheSecondAttemptComesOnceTheBallFallsAndThrowsFromWhereTheBallIs) {
     BotScene s = BasketScene();
-    const float length = s.stick->_maxDistance;
+    const float length = kBasketForce * s.stick->_maxDistance;
     int finished = 0;
     double finishTime = 0.0;
     s.basketThrow->Throw([&] {
