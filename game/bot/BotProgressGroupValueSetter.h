@@ -6,8 +6,8 @@
 
 class LevelProgressController;
 
-/// The bots' progress bars: every bar on this node and below it, in hierarchy order, but the first
-/// (the player's). An index outside them is skipped.
+/// The bots' progress bars: every bar on this node and below it, hidden ones too, in hierarchy order,
+/// but the first (the player's). An index outside them is skipped.
 class BotProgressGroupValueSetter : public Singleton<BotProgressGroupValueSetter> {
 public:
     /// Registers and collects the bars.

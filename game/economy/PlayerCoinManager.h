@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -61,8 +62,10 @@ public:
 private:
     void OnLevelRestart(int levelIndex);
     void OnLevelLoaded(int levelIndex);
-    /// Keeps a copy of the stored entry, removes it, and starts from no entry.
-    void SetAsideStoredEntry(const std::string& problem);
+    /// How a load assigns _totalCoins: a negative balance is refused (noted for Load) and 0 taken.
+    void SetStoredBalance(int balance);
+    /// Removes the wallet's entry (its copy is kept aside first); false, logged, when it cannot.
+    bool DeleteStoredEntry();
 
     int _totalCoins = 0;
     int _tryToAddDebugMoneyCount = 0;
@@ -70,4 +73,6 @@ private:
     int _previousTotalCoin = 0;
     /// The balance a restart restores: the balance after the last gain.
     int _totalCoinsBuckup = 0;
+    /// A negative balance the last load found.
+    std::optional<int> _refusedStoredBalance;
 };
