@@ -1,11 +1,10 @@
 #include "engine/render/Font.h"
 
-#include <stb_truetype.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "engine/render/FontFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -43,11 +42,10 @@ Loaded<Font> Font::Load(const std::filesystem::path& path) {
 }
 
 bool Font::Bake(const std::vector<unsigned char>& file, std::string& error) {
-    stbtt_fontinfo info;
-    if (file.empty() || stbtt_GetNumberOfFonts(file.data()) < 1 || !stbtt_InitFont(&info, file.data(), 0)) {
-        error = "not a TrueType font";
-        return false;
-    }
+    // Everything stb reads is checked first: it would follow a damaged file's offsets out of the buffer.
+    FontFile checked;
+    if (!checked.Open(file, error)) return false;
+    const stbtt_fontinfo& info = checked.info();
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, kBakePixels);
     const float emPerUnit = scale / kBakePixels;
     int ascent = 0, descent = 0, gap = 0;
@@ -64,7 +62,8 @@ bool Font::Bake(const std::vector<unsigned char>& file, std::string& error) {
 
     std::vector<BakedGlyph> baked;
     for (char32_t c : characters) {
-        const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+        int index = 0;
+        if (!checked.FindGlyph(c, index, error)) return false;
         if (index == 0 && c != U'?') continue;
         BakedGlyph g;
         g.character = c;

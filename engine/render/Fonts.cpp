@@ -1,8 +1,25 @@
 #include "engine/render/Fonts.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
-namespace engine::Fonts {
+namespace engine {
+
+FontSlot::FontSlot(std::string fileName, std::vector<std::filesystem::path> folders)
+    : fileName_(std::move(fileName)), folders_(std::move(folders)) {}
+
+std::shared_ptr<const Font> FontSlot::Get() {
+    if (!tried_) {
+        tried_ = true;
+        Loaded<Font> loaded = Fonts::Find(fileName_, folders_);
+        if (!loaded) Log::Error(loaded.error);
+        font_ = std::move(loaded.value);
+    }
+    return font_;
+}
+
+namespace Fonts {
 
 const std::vector<std::filesystem::path>& SearchFolders() {
     static const std::vector<std::filesystem::path> folders = {
@@ -24,19 +41,9 @@ Loaded<Font> Find(std::string_view fileName, const std::vector<std::filesystem::
 }
 
 std::shared_ptr<const Font> Default(FontWeight weight) {
-    struct Slot {
-        bool tried = false;
-        std::shared_ptr<const Font> font;
-    };
-    static Slot slots[2];
-    Slot& slot = slots[weight == FontWeight::Bold ? 1 : 0];
-    if (!slot.tried) {
-        slot.tried = true;
-        Loaded<Font> loaded = Find(weight == FontWeight::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", SearchFolders());
-        if (!loaded) Log::Error(loaded.error);
-        slot.font = std::move(loaded.value);
-    }
-    return slot.font;
+    static FontSlot regular("DejaVuSans.ttf", SearchFolders()), bold("DejaVuSans-Bold.ttf", SearchFolders());
+    return (weight == FontWeight::Bold ? bold : regular).Get();
 }
 
-}  // namespace engine::Fonts
+}  // namespace Fonts
+}  // namespace engine
