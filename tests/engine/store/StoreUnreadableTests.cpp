@@ -97,7 +97,7 @@ const Unreadable kUnreadables[] = {
      "Store: the entry 'k' holds the integer 5 where a text belongs, so it reads as 'none'"},
 };
 
-class UnreadableEntryTest : public testing::TestWithParam<Unreadable> {
+class StoreReadTest : public testing::Test {
 protected:
     void SetUp() override {
         store_ = KeyValueStore::Open(folder_.path());
@@ -107,6 +107,8 @@ protected:
     TempFolder folder_;
     std::unique_ptr<KeyValueStore> store_;
 };
+
+class UnreadableEntryTest : public StoreReadTest, public testing::WithParamInterface<Unreadable> {};
 
 TEST_P(UnreadableEntryTest, IsReportedKeptAsideAsItIsAndReadsAsTheDefault) {
     const Unreadable& c = GetParam();
@@ -129,8 +131,6 @@ INSTANTIATE_TEST_SUITE_P(Store, UnreadableEntryTest, testing::ValuesIn(kUnreadab
                          [](const testing::TestParamInfo<Unreadable>& info) {
                              return std::string(info.param.name);
                          });
-
-class StoreReadTest : public UnreadableEntryTest {};
 
 TEST_F(StoreReadTest, TheFirstUnreadableCopyIsTheOneKept) {
     ASSERT_TRUE(store_->SetString("k", "first"));
