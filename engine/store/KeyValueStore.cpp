@@ -234,7 +234,7 @@ bool KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Flush() {
-    if (readOnly_) return false;
+    if (readOnly_) return true;
     Statement::Run run = checkpoint_.Start();
     // One row: (busy, pages in the log, pages moved). Busy means a reader held it back.
     if (run.Step() != SQLITE_ROW || run.ColumnInt(0) != 0) {

@@ -58,7 +58,8 @@ public:
     [[nodiscard]] bool DeleteKey(std::string_view key);
     [[nodiscard]] bool DeleteAll();
     /// Folds the write-ahead log back into the main file. Nothing depends on it for safety: call it
-    /// when the game goes to the background or quits, to keep the files small.
+    /// when the game goes to the background or quits, to keep the files small. A read-only store has
+    /// written nothing to fold: true.
     [[nodiscard]] bool Flush();
 
     /// Copies the entry under key, exactly as stored, to key + kUnreadableCopySuffix, so that a later
@@ -67,8 +68,8 @@ public:
     void KeepUnreadableCopy(std::string_view key, std::string_view problem);
 
     const std::filesystem::path& filePath() const { return filePath_; }
-    /// The file could only be opened for reading: every write fails, without a word after the one
-    /// warning at opening.
+    /// The file could only be opened for reading: every Set and Delete fails, without a word after the
+    /// one warning at opening.
     bool readOnly() const { return readOnly_; }
 
 private:

@@ -218,7 +218,7 @@ TEST_P(ReadOnlyStoreTest, IsReadAndSaysOnceThatProgressWillNotBeSaved) {
         EXPECT_FALSE(store->SetInt("CurrentLevel", 8));
         EXPECT_FALSE(store->SetString("Name", "Ann"));
         EXPECT_FALSE(store->DeleteKey("Coins"));
-        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(store->Flush()) << "nothing to fold, and quitting must not complain";
         EXPECT_EQ(store->GetInt("CurrentLevel"), 7);
         EXPECT_EQ(store->GetInt("Coins", 2), 2);
 
