@@ -23,6 +23,8 @@ void UIController::OnGameStart() {
     _levelRestartBtn->SetActive(true);
 }
 
+void UIController::HideLevelRestartButton() { _levelRestartBtn->SetActive(false); }
+
 void UIController::SetLevel(int levelIndex) { _levelText->SetLevelIndex(levelIndex); }
 
 void UIController::SetLevelProgress(float progress) { _levelProgressController->SetProgress(progress, false, 0.5f); }

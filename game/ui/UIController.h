@@ -22,6 +22,8 @@ public:
     void Awake() override;
 
     void OnGameStart();
+    /// The level is decided: restart is no longer offered.
+    void HideLevelRestartButton();
     void SetLevel(int levelIndex);
     void SetLevelProgress(float progress);
     void TryShowTutorial(int currentLevel);
