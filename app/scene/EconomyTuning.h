@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/scene/ThrowTuning.h"
 #include "engine/math/AnimationCurve.h"
 #include "toolkit/utils/FloatRange.h"
 
@@ -30,9 +31,12 @@ constexpr int kDeltaPricePerLevel = 10;
 constexpr int kPlayerMaxUpgradeLevel = 4;
 /// The arrow's value is the ball's blast factor: the blast curves run from 1 to 2, so does this.
 inline const FloatRange kArrowValueRange{1.0f, 2.0f};
-/// Arrow value → joystick length: at the top a full drag is 20 % longer on screen and throws at
-/// 21 m/s, clear over the tallest wall, while a drag of the old length throws as before.
-inline engine::AnimationCurve ArrowMaxDistance() { return engine::AnimationCurve::Linear(1.0f, 1.25f, 2.0f, 1.5f); }
+/// Arrow value → joystick length: the scene's length at level 1; at the top a full drag is 20 %
+/// longer on screen and throws at 21 m/s, clear over the tallest wall, while a drag of the old length
+/// throws as before.
+inline engine::AnimationCurve ArrowMaxDistance() {
+    return engine::AnimationCurve::Linear(1.0f, throwtuning::kJoystickLength, 2.0f, 1.2f * throwtuning::kJoystickLength);
+}
 /// The ball's value runs from 0 (its own size) to 1 (the top).
 inline const FloatRange kBallSizeValueRange{0.0f, 1.0f};
 /// Ball value → size factor: at the top the ball is half as big again (0.3 m radius, nearly two and a
