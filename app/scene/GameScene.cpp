@@ -4,6 +4,7 @@
 #include "app/scene/AimArrow.h"
 #include "app/scene/Basket.h"
 #include "app/scene/BotTuning.h"
+#include "app/scene/Economy.h"
 #include "app/scene/Brick.h"
 #include "app/scene/Characters.h"
 #include "app/scene/ThrowTuning.h"
@@ -195,6 +196,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         auto& manager = game.AddComponent<GameManager>();
         manager._mainMenuPopup = screens.mainMenu;
         detector._gameManager = &manager;
+        const EconomyRefs economy = BuildEconomy(s, player, bot, joystick, levels);
 
         auto& timeScale = game.AddComponent<TimeScaleController>();
         timeScale._joystickControl = &joystick;
@@ -205,7 +207,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         difficulty._timeScaleController = &timeScale;
 
         refs = {player.player,           &pointer,          &basket.root->transform(), player.demolishScoreManager,
-                bot.demolishScoreManager, player.scoreManager, bot.scoreManager, bot.player, bot.botJoystick};
+                bot.demolishScoreManager, player.scoreManager, bot.scoreManager, bot.player, bot.botJoystick, economy};
         return game;
     });
     return refs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/scene/Economy.h"
+
 namespace engine {
 class Scene;
 class Transform;
@@ -22,6 +24,7 @@ struct GameSceneRefs {
     PlayerScoreManager* botBaskets = nullptr;
     PlayerController* bot = nullptr;
     BotJoystickController* botJoystick = nullptr;
+    EconomyRefs economy;
 };
 
 /// Assembles the game's scene: arena, camera and light, the level machinery with one template per

@@ -97,7 +97,7 @@ TEST_F(Duel, TheBotThrowsAndKnocksBricksLooseInEveryLevelThatHasIt) {
 // A ball striking the bot stops its throws for two seconds of real time, slow motion or not.
 TEST_F(Duel, TheBotPausesTwoRealSecondsAfterBeingHit) {
     PlayLevel(2);
-    h.Run(1.5f);  // the bot is mid-way through its throws
+    h.Run(0.4f);  // the bot's first throw is under way; it still stands on its spot
     h.scene().time().SetTimeScale(0.2f);
     std::vector<double> taps;
     refs.botJoystick->MouseTapEvent.Subscribe([&](glm::vec3) { taps.push_back(RealTime()); });
