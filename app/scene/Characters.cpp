@@ -80,12 +80,13 @@ engine::Rigidbody& Hand(Scene& scene, const char* name, Transform& figure, const
 }
 
 /// An eye facing the camera (its forward axis toward -z), with the pupil on its front.
-void Eye(Scene& scene, const char* name, Transform& figure, const Vector3& localPosition) {
+Transform& Eye(Scene& scene, const char* name, Transform& figure, const Vector3& localPosition) {
     GameObject& eye = Node(scene, name, figure, localPosition);
     eye.transform().SetLocalRotation(engine::Rotation::Euler(0.0f, 180.0f, 0.0f));
     Shape(scene, "White", eye.transform(), primitives::Sphere(), Vector3(kEyeSize), Material::Lit(kEyeColor));
     GameObject& pupil = Node(scene, "Pupil", eye.transform(), {0.0f, 0.0f, 0.5f * (kEyeSize - kPupilSize) + 0.02f});
     Shape(scene, "View", pupil.transform(), primitives::Sphere(), Vector3(kPupilSize), Material::Lit(kPupilColor));
+    return eye.transform();
 }
 
 /// A flash of the teleport: a translucent sphere, hidden while idle.
@@ -175,9 +176,10 @@ CharacterRig BuildCharacter(Scene& scene, const CharacterSettings& settings) {
         // What a teleport hides: the figure, its hands and the held ball.
         GameObject& figure = Node(s, "Figure", character.transform(), Vector3(0.0f));
         auto skin = Material::Lit(settings.bodyColor);
-        Shape(s, "Body", figure.transform(), BodyMesh(), Vector3(1.0f), skin).SetCastShadows(true);
-        Eye(s, "Left Eye", figure.transform(), {-0.17f, 0.3f, -0.41f});
-        Eye(s, "Right Eye", figure.transform(), {0.17f, 0.3f, -0.41f});
+        rig.bodyView = &Shape(s, "Body", figure.transform(), BodyMesh(), Vector3(1.0f), skin);
+        rig.bodyView->SetCastShadows(true);
+        rig.eyes[0] = &Eye(s, "Left Eye", figure.transform(), {-0.17f, 0.3f, -0.41f});
+        rig.eyes[1] = &Eye(s, "Right Eye", figure.transform(), {0.17f, 0.3f, -0.41f});
 
         auto ballMaterial = Material::Lit(settings.ballColor);
         GameObject& ballSpot = Node(s, "Ball Spot", figure.transform(), kBallSpotOffset);

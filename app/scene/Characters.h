@@ -6,7 +6,9 @@
 
 namespace engine {
 class GameObject;
+class MeshRenderer;
 class Scene;
+class Transform;
 }  // namespace engine
 class AbstractJoystickControl;
 class BallController;
@@ -49,6 +51,10 @@ struct CharacterRig {
     BallController* ball = nullptr;
     PlayerScoreManager* scoreManager = nullptr;
     PlayerDemolishScoreManager* demolishScoreManager = nullptr;
+    /// The body's drawn pill, its own material shared by nothing else.
+    engine::MeshRenderer* bodyView = nullptr;
+    /// Left and right, facing the camera.
+    engine::Transform* eyes[2] = {nullptr, nullptr};
     /// To reset at every level load: the ball, the character and the held-ball visuals.
     std::vector<ResettableBehaviour*> resettables;
 };
