@@ -92,6 +92,12 @@ Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& curre
     return output;
 }
 
+float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                      float deltaTime) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime, maxSpeed,
+                      deltaTime);
+}
+
 Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
     const float sqrLength = glm::dot(v, v);
     if (sqrLength <= maxLength * maxLength) return v;

@@ -58,6 +58,10 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
                  float deltaTime);
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
                    float maxSpeed, float deltaTime);
+/// SmoothDamp for angles in degrees: heads for target the shorter way round (350 → 10 passes through
+/// 0, not 180). The result may leave [0, 360); it lands on a value equal to target modulo 360.
+float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                      float deltaTime);
 
 /// t is clamped to [0, 1].
 inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
