@@ -43,10 +43,17 @@ private:
     void OnLevelProgress(float ratio);
     void OnLevelUp(int nextLevelIndex);
     void OnGameOver();
+    void OnLevelLoaded(int levelIndex);
+    /// The menu of the level about to be played: its label, an empty bar, the tutorial hint.
+    void ShowMenu();
+    /// The share of the bricks needed for the win, from 0 to 1.
+    float ProgressTowardWin(float ratio) const;
     engine::Routine ShowLevelUpLater();
 
     UIController* _uiController = nullptr;
     LevelManager* _levelManager = nullptr;
     bool _isGameStarted = false;
     GamePhase _phase = GamePhase::Menu;
+    /// The level-up panel waiting to open; a load cancels it.
+    engine::RoutineHandle _pendingLevelUpPanel;
 };

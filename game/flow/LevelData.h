@@ -4,9 +4,12 @@
 
 #include "engine/core/Scene.h"
 
-/// One authored level: the template whose root carries a Level component.
+/// One authored level: the template whose root carries a Level component. A level whose content
+/// could not be read has no template.
 struct LevelData {
     engine::Prefab levelTemplate;
+
+    bool IsPlayable() const { return static_cast<bool>(levelTemplate); }
 };
 
 /// The authored levels in play order.

@@ -1,5 +1,7 @@
 #include "game/flow/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/ball/BasketController.h"
@@ -27,12 +29,26 @@ void LevelManager::Awake() {
 
 void LevelManager::LoadLevel(int levelIndex) {
     DeleteOldLevelAssets();
-    _currentLevelData = _levelDataProvider->GetLevelData(levelIndex);
-    engine::GameObject* root = _currentLevelData ? _levelLoader->LoadLevel(_currentLevelData->levelTemplate) : nullptr;
-    Level* level = root ? root->GetComponent<Level>() : nullptr;
+    // A level that cannot be built must neither leave the old wall in play nor stop the game: the
+    // next one that can be built is played, and a win there stores the level after it.
+    int index = levelIndex;
+    Level* level = CopyLevel(index);
+    const int attempts = static_cast<int>(_levelDataProvider->_levelData.size()) + 1;
+    for (int attempt = 0; !level && attempt < attempts; ++attempt) {
+        index = index < kMaxLevelIndex ? std::max(index + 1, 0) : kMaxLevelIndex;
+        level = CopyLevel(index);
+    }
     if (!level) {
-        engine::Log::Error("Level " + std::to_string(levelIndex) + " has no level template with a Level component");
+        engine::Log::Error("No level can be played from level index " + std::to_string(levelIndex) +
+                           " on; the wall stays empty");
+        LoadNothing();
+        LevelLoadedEvent.Raise(levelIndex);
         return;
+    }
+    if (index != levelIndex) {
+        engine::Log::Warning("Level index " + std::to_string(levelIndex) + " cannot be played; playing level index " +
+                             std::to_string(index) + " instead");
+        _currentLevelIndex = index;
     }
 
     _basketController->transform().SetPosition(level->GetBasketPosition());
@@ -44,9 +60,27 @@ void LevelManager::LoadLevel(int levelIndex) {
     _wallCubeCreator->CreateWall();
     _wallCubeCreator->transform().SetPosition(level->GetDemolishObjectPosition());
 
-    _levelCompleteDetector->_demolishPercentToCompleteLevel = level->GetDemolishPercentToCompleteLevel();
+    _demolishPercentToCompleteLevel = level->GetDemolishPercentToCompleteLevel();
+    _levelCompleteDetector->_demolishPercentToCompleteLevel = _demolishPercentToCompleteLevel;
     _levelCompleteDetector->_totalBrickCountToDemolish = _wallCubeCreator->_totalBrickCount;
-    LevelLoadedEvent.Raise(levelIndex);
+    LevelLoadedEvent.Raise(index);
+}
+
+Level* LevelManager::CopyLevel(int levelIndex) {
+    _currentLevelData = _levelDataProvider->GetLevelData(levelIndex);
+    if (!_currentLevelData || !_currentLevelData->IsPlayable()) return nullptr;
+    engine::GameObject* root = _levelLoader->LoadLevel(_currentLevelData->levelTemplate);
+    if (Level* level = root ? root->GetComponent<Level>() : nullptr) return level;
+    if (root) _levelLoader->UnloadCurrentLevel();  // a copy without a Level is no level
+    return nullptr;
+}
+
+void LevelManager::LoadNothing() {
+    _wallCubeCreator->_texture = nullptr;
+    _wallCubeCreator->CreateWall();
+    _demolishPercentToCompleteLevel = 0.0f;
+    _levelCompleteDetector->_demolishPercentToCompleteLevel = 0.0f;
+    _levelCompleteDetector->_totalBrickCountToDemolish = 0;
 }
 
 void LevelManager::DeleteOldLevelAssets() {

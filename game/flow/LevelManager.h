@@ -12,6 +12,7 @@ class LevelDataProvider;
 class LevelCompleteDetector;
 class BasketController;
 class BotController;
+class Level;
 class ResettableBehaviour;
 class WallCubeCreator;
 
@@ -39,10 +40,15 @@ public:
     int CurrentLevel() const { return _currentLevelIndex + 1; }
     int GetCurrentLevel() const { return _currentLevelIndex + 1; }
     bool ShouldEnableBot() const { return _shouldEnableBot; }
+    /// The loaded level's share of the wall, in percent, that ends its brick race.
+    float GetDemolishPercentToCompleteLevel() const { return _demolishPercentToCompleteLevel; }
 
     /// Replaces the stored index before the first load (starting at a chosen level, 0 to
     /// kMaxLevelIndex); not stored.
     void SetCurrentLevelIndex(int levelIndex) { _currentLevelIndex = levelIndex; }
+    /// Loads the level at `levelIndex`. One that cannot be built (no content, or a template without
+    /// a Level) is skipped for the next that can, which becomes the current level; a single
+    /// warning names both.
     void LoadLevel(int levelIndex);
     void LoadCurrentLevel() { LoadLevel(_currentLevelIndex); }
     void LoadNextLevel();
@@ -60,6 +66,10 @@ public:
 
 private:
     void DeleteOldLevelAssets();
+    /// The Level of a fresh copy of the level at `levelIndex`, or null when it cannot be built.
+    Level* CopyLevel(int levelIndex);
+    /// Every load failed: an empty wall, which only the basket race can end.
+    void LoadNothing();
     void OnLevelCompleted();
     void OnLevelFailed();
     void OnLevelProgressUpdated(float ratio);
@@ -69,4 +79,5 @@ private:
     const LevelData* _currentLevelData = nullptr;
     int _currentLevelIndex = 0;
     bool _shouldEnableBot = false;
+    float _demolishPercentToCompleteLevel = 0.0f;
 };

@@ -26,10 +26,12 @@ protected:
         h.Step();  // first frame: every Start runs and the stored level loads behind the menu
     }
     /// A tap somewhere in the middle of the screen, away from the buttons.
-    void TapScreen() {
-        h.PointerDown({270, 400});
+    void TapScreen() { Tap({270, 400}); }
+    /// A press and a release a frame later, as a finger taps.
+    void Tap(glm::vec2 at) {
+        h.PointerDown(at);
         h.Step();
-        h.PointerUp({270, 400});
+        h.PointerUp(at);
         h.Step();
     }
 
