@@ -10,6 +10,7 @@
 #include "app/autoplay/PointerRecorder.h"
 #include "app/autoplay/PointerScript.h"
 #include "app/content/LevelManifest.h"
+#include "app/content/LevelsFolder.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/GameState.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,32 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/LevelManager.h"
 
+namespace {
+
+/// --check-levels: every problem of the folder's levels, a line each; 0 when every entry plays.
+int CheckLevels(const std::filesystem::path& manifestPath, const LevelManifest& manifest) {
+    for (const std::string& problem : manifest.errors) std::printf("%s\n", problem.c_str());
+    const int broken = manifest.entryCount - static_cast<int>(manifest.levels.size());
+    if (manifest.errors.empty()) {
+        std::printf("%s: all %d levels can be played\n", manifestPath.string().c_str(), manifest.entryCount);
+        return 0;
+    }
+    std::printf("%s: %d of %d levels cannot be played\n", manifestPath.string().c_str(), broken, manifest.entryCount);
+    return 1;
+}
+
+}  // namespace
+
 int RunApp(const AppOptions& options) {
+    const std::filesystem::path levelsFolder = options.levelsDir.empty() ? InstalledLevelsFolder() : options.levelsDir;
+    if (levelsFolder.empty()) {
+        std::fprintf(stderr, "wallop: the game's levels (assets/levels) are not beside it; name a folder with --levels-dir\n");
+        return 1;
+    }
+    const std::filesystem::path manifestPath = levelsFolder / LevelManifest::kFileName;
+    const LevelManifest manifest = LevelManifest::Load(manifestPath);
+    if (options.checkLevels) return CheckLevels(manifestPath, manifest);
+
     if (options.seed) engine::Random::Seed(*options.seed);
 
     // Pictures need no screen: with no display the offscreen driver draws them.
@@ -42,7 +68,6 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "wallop: %s\n", error.c_str());
         return 1;
     }
-    const LevelManifest manifest = LevelManifest::Load(std::filesystem::path(WALLOP_ASSETS_DIR) / "levels" / "levels.json");
     for (const std::string& problem : manifest.errors) engine::Log::Error(problem);
     if (manifest.levels.empty()) {
         std::fprintf(stderr, "wallop: no level can be played; see the lines above\n");

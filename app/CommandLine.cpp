@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <regex>
 #include <string>
 
@@ -78,6 +80,20 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     auto* levelOption =
         app.add_option("--level", level, "Start at this level index (0 is the first level) instead of the saved one")
             ->check(WholeNumber(0, LevelManager::kMaxLevelIndex, "a level index"));
+    app.add_option("--levels-dir", options.levelsDir,
+                   "Play the levels of this folder (its levels.json and pictures) instead of the game's own")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::error_code error;
+                if (text.empty()) return std::string("expected a folder, got an empty path");
+                if (!std::filesystem::is_directory(text, error))
+                    return "expected a folder holding levels.json, got '" + text + "', which is not a folder";
+                return std::string();
+            },
+            "DIR"));
+    app.add_flag("--check-levels", options.checkLevels,
+                 "Check every level of the levels folder in use, a line per problem, then exit: 0 when all can be "
+                 "played, 1 otherwise");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

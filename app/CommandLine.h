@@ -20,6 +20,8 @@ struct AppOptions {
     std::filesystem::path record;  // empty: no recording
     int levels = 0;  // headless: 0 runs for `frames`, else until this many levels have ended
     std::optional<int> level;  // the level index to start at instead of the stored one
+    std::filesystem::path levelsDir;  // empty: the game's own levels
+    bool checkLevels = false;  // check the levels in use and exit
 
     static constexpr int kHeadlessFrames = 600;
     /// Bounds that keep counts in range: a million levels or a billion frames is days of play.

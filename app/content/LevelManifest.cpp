@@ -4,94 +4,129 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/scene/Tuning.h"
 #include "engine/render/Texture.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using Problems = std::vector<std::string>;
 
 constexpr int kMinPictureSize = 1;
 constexpr int kMaxPictureSize = 64;  // a 64 × 64 wall is 4,096 bricks: the most a level may cost
 
-bool ReadVector(const Json& entry, const char* field, glm::vec3& out, std::string& error) {
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+/// A spot the wall or the basket can stand on: between the side walls, from the ground up to the
+/// walls' top (past them a ball could never come back).
+bool InArena(const glm::vec3& spot) {
+    return std::abs(spot.x) <= tuning::kArenaHalfWidth && spot.y >= 0.0f && spot.y <= tuning::kArenaHeight;
+}
+
+void ReadSpot(const Json& entry, const char* field, glm::vec3& out, Problems& problems) {
     const auto it = entry.find(field);
+    const std::string name = std::string("\"") + field + "\"";
     if (it == entry.end() || !it->is_array() || it->size() != 3) {
-        error = std::string("\"") + field + "\" must be an array of three numbers";
-        return false;
+        problems.push_back(name + " must be an array of three numbers");
+        return;
     }
     for (int i = 0; i < 3; ++i) {
         if (!(*it)[i].is_number()) {
-            error = std::string("\"") + field + "\" must be an array of three numbers";
-            return false;
+            problems.push_back(name + " must be an array of three numbers");
+            return;
         }
         // JSON numbers run to 1.8e308; a position is a float.
         const double value = (*it)[i].get<double>();
         if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
-            error = std::string("\"") + field + "\" holds " + (*it)[i].dump() +
-                    ", past what a position can be";
-            return false;
+            problems.push_back(name + " holds " + (*it)[i].dump() + ", past what a position can be");
+            return;
         }
         out[i] = static_cast<float>(value);
     }
-    return true;
+    if (!InArena(out))
+        problems.push_back(name + " is at [" + Number(out.x) + ", " + Number(out.y) + ", " + Number(out.z) +
+                           "], outside the arena (x from " + Number(-tuning::kArenaHalfWidth) + " to " +
+                           Number(tuning::kArenaHalfWidth) + ", y from 0 on the ground to " +
+                           Number(tuning::kArenaHeight) + ")");
 }
 
-bool ReadEntry(const Json& entry, const std::filesystem::path& folder, LevelEntry& level, std::string& error) {
-    if (!entry.is_object()) {
-        error = "must be an object";
-        return false;
+/// The picture beside the manifest, if it can make a wall.
+void ReadPicture(const std::filesystem::path& folder, const std::string& file, LevelEntry& level, Problems& problems) {
+    level.picturePath = folder / file;
+    engine::Loaded<engine::Texture> loaded = engine::Texture::Load(level.picturePath);
+    if (!loaded) {
+        problems.push_back(loaded.error);
+        return;
     }
+    const int w = loaded.value->width(), h = loaded.value->height();
+    if (w < kMinPictureSize || h < kMinPictureSize || w > kMaxPictureSize || h > kMaxPictureSize) {
+        problems.push_back("picture " + level.picturePath.string() + " is " + std::to_string(w) + " x " +
+                           std::to_string(h) + " pixels; walls take 1 to " + std::to_string(kMaxPictureSize) +
+                           " on each side");
+        return;
+    }
+    // A brick per pixel above half alpha, as the wall builder counts them: none, and the level could
+    // only end by baskets.
+    bool anyBrick = false;
+    for (int x = 0; x < w && !anyBrick; ++x)
+        for (int y = 0; y < h && !anyBrick; ++y) anyBrick = loaded.value->GetPixel(x, y).a > 0.5f;
+    if (!anyBrick) {
+        problems.push_back("picture " + level.picturePath.string() +
+                           " has no pixel with an alpha above one half, so its wall would have no brick");
+        return;
+    }
+    loaded.value->SetFilter(engine::TextureFilter::Point);
+    level.picture = std::move(loaded.value);
+}
+
+/// Every problem of the entry, each said once; none means the level plays.
+Problems ReadEntry(const Json& entry, const std::filesystem::path& folder, LevelEntry& level) {
+    if (!entry.is_object()) return {"must be an object"};
+    Problems problems;
     const auto name = entry.find("name");
-    const auto picture = entry.find("picture");
+    if (name != entry.end() && name->is_string())
+        level.name = name->get<std::string>();
+    else
+        problems.push_back("\"name\" must be a string");
+
     const auto bot = entry.find("bot");
+    if (bot != entry.end() && bot->is_boolean())
+        level.bot = bot->get<bool>();
+    else
+        problems.push_back("\"bot\" must be true or false");
+
     const auto percent = entry.find("percent");
-    if (name == entry.end() || !name->is_string()) {
-        error = "\"name\" must be a string";
-        return false;
-    }
-    level.name = name->get<std::string>();
+    if (percent != entry.end() && percent->is_number() && percent->get<double>() >= 1.0 &&
+        percent->get<double>() <= 100.0)
+        level.percent = percent->get<float>();
+    else
+        problems.push_back("\"percent\" must be a number from 1 to 100");
+
+    ReadSpot(entry, "wall", level.wall, problems);
+    ReadSpot(entry, "basket", level.basket, problems);
+
+    const auto picture = entry.find("picture");
     if (picture == entry.end() || !picture->is_string() || picture->get<std::string>().empty()) {
-        error = "\"picture\" must be a file name";
-        return false;
+        problems.push_back("\"picture\" must be a file name");
+        return problems;
     }
     // Pictures live beside the manifest: no absolute paths, no climbing out of the folder.
     const std::filesystem::path relative = picture->get<std::string>();
     if (relative.is_absolute() || relative.lexically_normal().string().starts_with("..")) {
-        error = "\"picture\" must name a file in the manifest's folder";
-        return false;
+        problems.push_back("\"picture\" must name a file in the manifest's folder");
+        return problems;
     }
-    if (bot == entry.end() || !bot->is_boolean()) {
-        error = "\"bot\" must be true or false";
-        return false;
-    }
-    level.bot = bot->get<bool>();
-    if (percent == entry.end() || !percent->is_number() || percent->get<double>() < 0.0 ||
-        percent->get<double>() > 100.0) {
-        error = "\"percent\" must be a number from 0 to 100";
-        return false;
-    }
-    level.percent = percent->get<float>();
-    if (!ReadVector(entry, "wall", level.wall, error) || !ReadVector(entry, "basket", level.basket, error))
-        return false;
-
-    level.picturePath = folder / relative;
-    engine::Loaded<engine::Texture> loaded = engine::Texture::Load(level.picturePath);
-    if (!loaded) {
-        error = loaded.error;
-        return false;
-    }
-    const int w = loaded.value->width(), h = loaded.value->height();
-    if (w < kMinPictureSize || h < kMinPictureSize || w > kMaxPictureSize || h > kMaxPictureSize) {
-        error = "picture " + level.picturePath.string() + " is " + std::to_string(w) + " x " + std::to_string(h) +
-                " pixels; walls take 1 to " + std::to_string(kMaxPictureSize) + " on each side";
-        return false;
-    }
-    loaded.value->SetFilter(engine::TextureFilter::Point);
-    level.picture = std::move(loaded.value);
-    return true;
+    ReadPicture(folder, relative.string(), level, problems);
+    if (!problems.empty()) level.picture.reset();
+    return problems;
 }
 
 }  // namespace
@@ -120,14 +155,15 @@ LevelManifest LevelManifest::Parse(std::string_view json, const std::filesystem:
         return manifest;
     }
     const std::filesystem::path folder = manifestPath.parent_path();
+    manifest.entryCount = static_cast<int>(levels->size());
     for (size_t i = 0; i < levels->size(); ++i) {
         LevelEntry level;
-        std::string error;
-        if (ReadEntry((*levels)[i], folder, level, error))
-            manifest.levels.push_back(std::move(level));
-        else
-            manifest.errors.push_back(manifestPath.string() + ": level " + std::to_string(i + 1) +
-                                      (level.name.empty() ? "" : " (\"" + level.name + "\")") + ": " + error);
+        level.place = static_cast<int>(i);
+        const Problems problems = ReadEntry((*levels)[i], folder, level);
+        const std::string entry = manifestPath.string() + ": level " + std::to_string(i + 1) +
+                                  (level.name.empty() ? "" : " (\"" + level.name + "\")") + ": ";
+        for (const std::string& problem : problems) manifest.errors.push_back(entry + problem);
+        if (problems.empty()) manifest.levels.push_back(std::move(level));
     }
     if (manifest.levels.empty()) manifest.errors.push_back(manifestPath.string() + ": has no playable level");
     return manifest;

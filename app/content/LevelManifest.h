@@ -15,6 +15,8 @@ class Texture;
 /// One level as authored in the manifest, with its picture loaded.
 struct LevelEntry {
     std::string name;
+    /// The entry's position in the manifest, from 0: its level index.
+    int place = 0;
     std::filesystem::path picturePath;
     std::shared_ptr<engine::Texture> picture;
     bool bot = true;
@@ -23,12 +25,18 @@ struct LevelEntry {
     glm::vec3 basket{0.0f};
 };
 
-/// The level list read from assets/levels/levels.json. Entries that are missing a field, hold a
-/// wrong type or name a picture that cannot be loaded are reported (file, entry and what is wrong)
-/// and left out; the rest still play.
+/// The level list read from a levels folder's levels.json. Entries that are missing a field, hold
+/// a wrong or out-of-range value or name a picture that cannot make a wall are reported, one line
+/// per problem (file, entry and what is wrong), and left out; the rest still play, each at its
+/// own place, so a broken entry never renumbers the levels after it.
 struct LevelManifest {
+    /// The playable entries, in manifest order.
     std::vector<LevelEntry> levels;
+    /// Every entry of the manifest, playable or not: level indices run from 0 to this - 1.
+    int entryCount = 0;
     std::vector<std::string> errors;
+
+    static constexpr std::string_view kFileName = "levels.json";
 
     static LevelManifest Load(const std::filesystem::path& manifestPath);
     /// The manifest in `json`, as Load reads the file at manifestPath: errors name that path, and

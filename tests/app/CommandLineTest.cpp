@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -44,7 +45,8 @@ protected:
 TEST_F(WallopRun, HelpAndVersionExitCleanly) {
     const Outcome help = Wallop("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* flag : {"--data-dir", "--seed", "--headless", "--frames", "--screenshot", "--window", "--fullscreen"})
+    for (const char* flag : {"--data-dir", "--seed", "--headless", "--frames", "--screenshot", "--window", "--fullscreen",
+                             "--levels-dir", "--check-levels"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     const Outcome version = Wallop("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -73,6 +75,8 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
         {"--seed", "--seed"},
         {"--headless --screenshot out.png", "excludes"},
         {"--level -1", "--level: expected a level index (a whole number from 0 to 99999), got '-1'"},
+        {"--levels-dir ''", "--levels-dir: expected a folder, got an empty path"},
+        {"--levels-dir /no/such/folder", "--levels-dir: expected a folder holding levels.json, got '/no/such/folder', which is not a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -101,6 +105,74 @@ TEST_F(WallopRun, ALevelThatNeverEndsFailsTheRunAndSaysWhich) {
     const Outcome run = Wallop("--headless --levels 2 --level 3 " + DataDir());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("level index 3 did not end"), std::string::npos) << run.output;
+}
+
+/// A levels folder of one's own: a 3 × 2 wall of six bricks, then the entries given.
+std::filesystem::path LevelsFolder(const std::filesystem::path& folder, const std::string& entries) {
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(engine::Texture(3, 2, engine::Color(0.9f, 0.2f, 0.2f, 1.0f)).SavePng(folder / "six.png"), "");
+    std::ofstream(folder / "levels.json")
+        << R"({"levels": [{"name": "Six", "picture": "six.png", "bot": false, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]})"
+        << entries << "]}";
+    return folder;
+}
+
+TEST_F(WallopRun, CheckLevelsSaysEveryProblemAndExitsByTheResult) {
+    const Outcome shipped = Wallop("--check-levels");
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+    EXPECT_NE(shipped.output.find("assets/levels/levels.json: all "), std::string::npos) << shipped.output;
+    EXPECT_EQ(std::count(shipped.output.begin(), shipped.output.end(), '\n'), 1) << shipped.output;
+
+    const std::filesystem::path levels = LevelsFolder(
+        folder / "levels",
+        R"(, {"name": "Gone", "picture": "gone.png", "bot": true, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]},
+             {"name": "Low", "picture": "six.png", "bot": true, "percent": 0, "wall": [0, -2, 0], "basket": [0, 6, 0]})");
+    const Outcome broken = Wallop("--check-levels --levels-dir " + levels.string() + " " + DataDir() + "/store");
+    EXPECT_EQ(broken.exitCode, 1) << broken.output;
+    const std::string manifest = (levels / "levels.json").string();
+    for (const std::string& line : {manifest + ": level 2 (\"Gone\"): cannot load texture",
+                                    manifest + ": level 3 (\"Low\"): \"percent\" must be a number from 1 to 100",
+                                    manifest + ": level 3 (\"Low\"): \"wall\" is at [0, -2, 0], outside the arena",
+                                    manifest + ": 2 of 3 levels cannot be played"})
+        EXPECT_NE(broken.output.find(line), std::string::npos) << line << "\n" << broken.output;
+    EXPECT_EQ(std::count(broken.output.begin(), broken.output.end(), '\n'), 4) << broken.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "store")) << "a check plays nothing and saves nothing";
+}
+
+TEST_F(WallopRun, LevelsDirPlaysThatFoldersLevels) {
+    const std::filesystem::path levels = LevelsFolder(folder / "levels", "");
+    const Outcome run = Wallop("--headless --frames 5 --levels-dir " + levels.string() + " --data-dir " +
+                               (folder / "data").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("\"bricks\":6,"), std::string::npos) << run.output;
+}
+
+// A copy of the game with its levels beside it plays those, wherever it was built.
+TEST_F(WallopRun, ACopiedGameFindsTheLevelsBesideIt) {
+    const std::filesystem::path game = folder / "game";
+    LevelsFolder(game / "assets" / "levels", "");
+    std::filesystem::copy_file(WALLOP_BINARY_DIR "/app/wallop", game / "wallop");
+    FILE* pipe = popen(((game / "wallop").string() + " --check-levels 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_NE(output.find((game / "assets" / "levels" / "levels.json").string() + ": all 1 levels can be played"),
+              std::string::npos)
+        << output;
+}
+
+// One level that plays and one that does not: past the first, play goes on with the one there is.
+TEST_F(WallopRun, WithASinglePlayableLevelPlayGoesOnPastIt) {
+    const std::filesystem::path levels = LevelsFolder(
+        folder / "levels",
+        R"(, {"name": "Gone", "picture": "gone.png", "bot": true, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]})");
+    const Outcome run = Wallop("--headless --autoplay --levels 3 --seed 2 --levels-dir " + levels.string() +
+                               " --data-dir " + (folder / "data").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("level 3: player won"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("No level"), std::string::npos) << run.output;
 }
 
 // The JSON state line a run ends with.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -79,10 +81,94 @@ TEST_F(Manifests, UnreadableManifestsSayWhy) {
     EXPECT_NE(empty.errors.at(0).find("has no playable level"), std::string::npos);
 }
 
+// Values a level could be authored with but never end with, or never be reached at.
+TEST_F(Manifests, SharesAndSpotsMustLetTheLevelBePlayedToItsEnd) {
+    struct Case {
+        const char* fields;
+        const char* reason;  // null: the entry plays
+    };
+    const Case cases[] = {
+        {R"("percent": 0, "wall": [0, 3, 0], "basket": [0, 7, 0])", "\"percent\" must be a number from 1 to 100"},
+        {R"("percent": 0.5, "wall": [0, 3, 0], "basket": [0, 7, 0])", "\"percent\" must be a number from 1 to 100"},
+        {R"("percent": 100.5, "wall": [0, 3, 0], "basket": [0, 7, 0])", "\"percent\" must be a number from 1 to 100"},
+        {R"("percent": 1, "wall": [0, 3, 0], "basket": [0, 7, 0])", nullptr},
+        {R"("percent": 100, "wall": [0, 3, 0], "basket": [0, 7, 0])", nullptr},
+        {R"("percent": 50, "wall": [-5.6, 0, 0], "basket": [5.6, 60, 0])", nullptr},  // the arena's edges
+        {R"("percent": 50, "wall": [5.7, 3, 0], "basket": [0, 7, 0])", "\"wall\" is at [5.7, 3, 0], outside the arena"},
+        {R"("percent": 50, "wall": [0, -0.1, 0], "basket": [0, 7, 0])", "\"wall\" is at [0, -0.1, 0], outside the arena"},
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [-6, 7, 0])", "\"basket\" is at [-6, 7, 0], outside the arena"},
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 61, 0])", "\"basket\" is at [0, 61, 0], outside the arena"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const LevelManifest manifest =
+            Load(Level(std::string(R"({"name": "New", "picture": "good.png", "bot": true, )") + c.fields + "}"));
+        if (!c.reason) {
+            EXPECT_TRUE(manifest.errors.empty()) << manifest.errors.front();
+            EXPECT_EQ(manifest.levels.size(), 2u);
+            continue;
+        }
+        ASSERT_EQ(manifest.errors.size(), 1u);
+        EXPECT_NE(manifest.errors[0].find("levels.json: level 2 (\"New\"): "), std::string::npos) << manifest.errors[0];
+        EXPECT_NE(manifest.errors[0].find(c.reason), std::string::npos) << manifest.errors[0];
+        EXPECT_EQ(manifest.levels.size(), 1u);
+    }
+}
+
+// A brick stands for each pixel above half alpha, as the wall builder counts them.
+TEST_F(Manifests, APictureWithoutABrickIsRefused) {
+    struct Case {
+        const char* name;
+        int alpha;  // of every pixel, out of 255
+        bool plays;
+    };
+    for (const Case& c : {Case{"clear", 0, false}, Case{"half", 127, false}, Case{"just over half", 128, true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(engine::Texture(3, 2, engine::Color(0.2f, 0.4f, 0.6f, static_cast<float>(c.alpha) / 255.0f))
+                      .SavePng(folder / "faint.png"),
+                  "");
+        const LevelManifest manifest = Load(Level(
+            R"({"name": "Faint", "picture": "faint.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
+        EXPECT_EQ(manifest.levels.size(), c.plays ? 2u : 1u);
+        if (c.plays) continue;
+        ASSERT_EQ(manifest.errors.size(), 1u);
+        EXPECT_NE(manifest.errors[0].find("level 2 (\"Faint\"): picture "), std::string::npos) << manifest.errors[0];
+        EXPECT_NE(manifest.errors[0].find("faint.png has no pixel with an alpha above one half"), std::string::npos)
+            << manifest.errors[0];
+    }
+}
+
+// A broken entry between two good ones leaves the later one at its own level index.
+TEST_F(Manifests, EveryEntryKeepsItsPlace) {
+    const LevelManifest manifest = Load(R"({"levels": [
+        {"name": "One", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]},
+        {"name": "Two", "picture": "missing.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]},
+        {"name": "Three", "picture": "good.png", "bot": false, "percent": 60, "wall": [0,3,0], "basket": [0,7,0]}]})");
+    EXPECT_EQ(manifest.entryCount, 3);
+    ASSERT_EQ(manifest.levels.size(), 2u);
+    EXPECT_EQ(manifest.levels[0].place, 0);
+    EXPECT_EQ(manifest.levels[1].name, "Three");
+    EXPECT_EQ(manifest.levels[1].place, 2);
+}
+
+TEST_F(Manifests, EachProblemOfAnEntryIsALineOfItsOwn) {
+    const LevelManifest manifest = Load(Level(
+        R"({"name": "Worst", "picture": "missing.png", "bot": "yes", "percent": 0, "wall": [9, 3, 0], "basket": [0, 7]})"));
+    const std::vector<std::string> reasons = {"\"bot\" must be true or false", "\"percent\" must be a number from 1 to 100",
+                                              "\"wall\" is at [9, 3, 0]", "\"basket\" must be an array of three numbers",
+                                              "missing.png"};
+    ASSERT_EQ(manifest.errors.size(), reasons.size()) << testing::PrintToString(manifest.errors);
+    for (size_t i = 0; i < reasons.size(); ++i) {
+        EXPECT_NE(manifest.errors[i].find("levels.json: level 2 (\"Worst\"): "), std::string::npos) << manifest.errors[i];
+        EXPECT_NE(manifest.errors[i].find(reasons[i]), std::string::npos) << manifest.errors[i];
+    }
+}
+
 TEST(ShippedLevels, EveryLevelLoadsCleanly) {
     const LevelManifest manifest = LevelManifest::Load(WALLOP_SOURCE_DIR "/assets/levels/levels.json");
     EXPECT_TRUE(manifest.errors.empty()) << manifest.errors.front();
     EXPECT_GE(manifest.levels.size(), 16u);
+    EXPECT_EQ(manifest.entryCount, static_cast<int>(manifest.levels.size()));
 }
 
 }  // namespace
