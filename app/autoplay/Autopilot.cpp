@@ -8,6 +8,7 @@
 #include "app/scene/ThrowTuning.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
 #include "game/input/MouseInputController.h"
@@ -39,6 +40,25 @@ bool Autopilot::AnyPanelShown() const {
 glm::vec2 Autopilot::ToScreen(const glm::vec3& world) const {
     const engine::Camera* camera = engine::Camera::Main(scene_);
     return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(0.0f);
+}
+
+bool Autopilot::ClearOfInterface(const glm::vec2& p) {
+    const engine::ScreenSize screen = scene_.screen();
+    const bool onScreen = p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(screen.width) &&
+                          p.y < static_cast<float>(screen.height);
+    return onScreen && !scene_.System<engine::UiSystem>().HitTest(p);
+}
+
+glm::vec2 Autopilot::PressPoint(const glm::vec2& onCharacter, const glm::vec2& dragPixels) {
+    const glm::vec2 middle =
+        glm::vec2(static_cast<float>(scene_.screen().width), static_cast<float>(scene_.screen().height)) * 0.5f -
+        dragPixels * 0.5f;
+    constexpr int kSteps = 10;
+    for (int i = 0; i <= kSteps; ++i) {
+        const glm::vec2 press = glm::mix(onCharacter, middle, static_cast<float>(i) / kSteps);
+        if (ClearOfInterface(press) && ClearOfInterface(press + dragPixels)) return press;
+    }
+    return middle;
 }
 
 float Autopilot::Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(random_); }
@@ -100,15 +120,16 @@ void Autopilot::Pump(engine::InputState& state, double now) {
             }
             return;
         }
-        anchor_ = player_.transform().position();
-        drag_ = DragFor(anchor_, ChooseTarget());
-        state.PointerDown(ToScreen(anchor_));
+        const glm::vec3 from = player_.transform().position();
+        drag_ = DragFor(from, ChooseTarget());
+        press_ = PressPoint(ToScreen(from), glm::vec2(drag_) * pointer_.PixelsPerUnit());
+        state.PointerDown(press_);
         step_ = Step::Holding;
         nextAt_ = now + kHoldTime;
         return;
     }
     if (step_ == Step::Holding) {
-        state.PointerMove(ToScreen(anchor_));
+        state.PointerMove(press_);
         if (now < nextAt_) return;
         step_ = Step::Dragging;
         dragFrame_ = 0;
@@ -118,7 +139,7 @@ void Autopilot::Pump(engine::InputState& state, double now) {
     // is measured on the screen, in the pointer's units.
     ++dragFrame_;
     const glm::vec2 finger =
-        ToScreen(anchor_) + glm::vec2(drag_) * pointer_.PixelsPerUnit() * (static_cast<float>(dragFrame_) / kDragFrames);
+        press_ + glm::vec2(drag_) * pointer_.PixelsPerUnit() * (static_cast<float>(dragFrame_) / kDragFrames);
     if (dragFrame_ < kDragFrames) {
         state.PointerMove(finger);
         return;

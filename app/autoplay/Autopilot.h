@@ -42,6 +42,11 @@ private:
     /// The drag (joystick units) that throws from `from` to the target: a direct throw, or a lob.
     glm::vec3 DragFor(const glm::vec3& from, const Target& target);
     glm::vec2 ToScreen(const glm::vec3& world) const;
+    /// Where to press for a drag of `dragPixels`: on the character when both ends of the drag are
+    /// clear of the interface (a press on a button would press it too), else the first clear spot
+    /// on the way to the screen's middle.
+    glm::vec2 PressPoint(const glm::vec2& onCharacter, const glm::vec2& dragPixels);
+    bool ClearOfInterface(const glm::vec2& screenPoint);
     /// Uniform in [min, max].
     float Range(float min, float max);
     bool AnyPanelShown() const;
@@ -54,6 +59,6 @@ private:
     Step step_ = Step::Idle;
     double nextAt_ = 0.5;
     int dragFrame_ = 0;
-    glm::vec3 anchor_{0.0f};
     glm::vec3 drag_{0.0f};
+    glm::vec2 press_{0.0f};
 };

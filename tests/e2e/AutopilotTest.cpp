@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/autoplay/Autopilot.h"
+#include "e2e/GameSceneFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiToggle.h"
+#include "game/flow/GameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/UIController.h"
+
+namespace {
+
+using testing_support::GameSceneTest;
+
+/// Passes a driver's input on and notes where each press of play lands.
+class PressWatch final : public engine::InputSource {
+public:
+    explicit PressWatch(engine::InputSource& driver) : driver_(driver) {}
+    void Pump(engine::InputState& state, double unscaledTime) override {
+        driver_.Pump(state, unscaledTime);
+        if (state.pointerWentDown() && GameManager::Instance()->IsGameStarted()) presses.push_back(state.pointerPosition());
+    }
+    std::vector<glm::vec2> presses;
+
+private:
+    engine::InputSource& driver_;
+};
+
+struct Spot {
+    const char* name;
+    const char* button;  // the character stands where this button covers it on screen
+};
+void PrintTo(const Spot& spot, std::ostream* os) { *os << spot.name; }
+
+class AutopilotAim : public GameSceneTest, public testing::WithParamInterface<Spot> {};
+
+// A character knocked up next to a button must not make the autopilot press it while it aims: its
+// presses and releases stay off the interface, and the haptics setting and the level stay as they are.
+TEST_P(AutopilotAim, PressesClearOfTheInterfaceWhereverTheCharacterStands) {
+    Build();
+    refs = lastRefs;
+    UIController& ui = *UIController::Instance();
+    int restarts = 0;
+    GameManager::Instance()->LevelRestartEvent.Subscribe([&](int) { ++restarts; });
+    Autopilot pilot(h.scene(), refs, 5);
+    PressWatch watch(pilot);
+    h.scene().SetInputSource(&watch);
+
+    engine::GameObject* button =
+        std::string(GetParam().button) == "Restart" ? ui._levelRestartBtn : &ui._hapticBtn->gameObject();
+    for (int frame = 0; frame < 60 * 30 && watch.presses.size() < 4; ++frame) {
+        h.Step();
+        if (!GameManager::Instance()->IsGameStarted()) continue;
+        // Keep the character on the play plane right under the button's middle.
+        const glm::vec2 centre = button->GetComponent<engine::RectTransform>()->screenRect().center;
+        const engine::Ray ray = engine::Camera::Main(h.scene())->ScreenPointToRay({centre, 0.0f});
+        refs.player->transform().SetPosition(ray.GetPoint(-ray.origin.z / ray.direction.z));
+    }
+    h.scene().SetInputSource(nullptr);
+    ASSERT_GE(watch.presses.size(), 3u) << "the autopilot kept throwing";
+    auto& uiSystem = h.scene().System<engine::UiSystem>();
+    for (const glm::vec2& press : watch.presses) {
+        SCOPED_TRACE(testing::Message() << press.x << ", " << press.y);
+        EXPECT_EQ(uiSystem.HitTest(press), nullptr);
+    }
+    EXPECT_TRUE(ui._hapticBtn->isOn());
+    EXPECT_EQ(store->GetInt("IsVibrationOn", -1), 1);
+    EXPECT_EQ(restarts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, AutopilotAim,
+                         testing::Values(Spot{"UnderTheHapticsSwitch", "Haptics"}, Spot{"UnderTheRestartButton", "Restart"}),
+                         [](const testing::TestParamInfo<Spot>& info) { return std::string(info.param.name); });
+
+}  // namespace
