@@ -75,11 +75,9 @@ struct Race {
         detector->LevelFailedEvent.Subscribe([this] { outcomes.push_back("lose"); });
         detector->LevelProgressUpdateEvent.Subscribe([this](float ratio) { progress.push_back(ratio); });
     }
-    void Load(int bricks, float percent) {
-        detector->_totalBrickCountToDemolish = bricks;
-        detector->_demolishPercentToCompleteLevel = percent;
-        detector->_isDispatchedFinishEvent = false;
-    }
+    /// The wall a load leaves behind. Reopening the race is the load's own work, seen end to end
+    /// (LevelCycle tests), so a fixture that reopened it here would hide a load that stopped doing so.
+    void Wall(int bricks, float percent) { detector->Init(bricks, percent); }
 
     testing_support::SceneHarness h;
     Side player;
@@ -113,7 +111,7 @@ TEST(LevelCompleteDetector, BrickRaceEndsAtTheLevelsShareAndTiesGoToThePlayer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.total << " bricks, " << c.percent << " %: " << c.player << " to " << c.bot);
         Race race;
-        race.Load(c.total, c.percent);
+        race.Wall(c.total, c.percent);
         race.h.Step();
         race.player.Bricks(c.player);
         race.bot.Bricks(c.bot);
@@ -127,22 +125,26 @@ TEST(LevelCompleteDetector, BrickRaceEndsAtTheLevelsShareAndTiesGoToThePlayer) {
     }
 }
 
-TEST(LevelCompleteDetector, BrickRaceDecidesOncePerLoad) {
+TEST(LevelCompleteDetector, BrickRaceDecidesOnceUntilRestarted) {
     Race race;
-    race.Load(100, 50);
+    race.Wall(100, 50);
     race.player.Bricks(50);
     race.h.Step();
     race.bot.Bricks(40);  // loose bricks still falling, balls still flying
     race.h.Step(3);
     EXPECT_EQ(race.outcomes, (Outcomes{"win"}));
-    race.Load(100, 50);  // a new load opens the race again
+    EXPECT_TRUE(race.detector->_isDispatchedFinishEvent);
+    race.Wall(100, 50);  // a new wall alone does not reopen the race
     race.h.Step();
-    EXPECT_EQ(race.outcomes, (Outcomes{"win", "win"}));
+    EXPECT_EQ(race.outcomes, (Outcomes{"win"}));
+    race.detector->Restart();
+    race.h.Step();
+    EXPECT_EQ(race.outcomes, (Outcomes{"win", "win"})) << "open again, and still past the share";
 }
 
 TEST(LevelCompleteDetector, NothingIsJudgedOrReportedOutsidePlay) {
     Race race(false);
-    race.Load(10, 50);
+    race.Wall(10, 50);
     race.player.Bricks(10);
     race.player.Passes(3);
     race.bot.Passes(3);
@@ -158,7 +160,7 @@ TEST(LevelCompleteDetector, ThirdBasketPassDecidesAtOnce) {
     };
     for (const Case& c : {Case{true, {"win"}}, Case{false, {"lose"}}}) {
         Race race;
-        race.Load(1000, 90);
+        race.Wall(1000, 90);
         race.h.Step();
         const Side& side = c.byPlayer ? race.player : race.bot;
         side.Passes(2);
