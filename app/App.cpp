@@ -11,6 +11,7 @@
 #include "app/autoplay/PointerScript.h"
 #include "app/content/LevelManifest.h"
 #include "app/content/LevelsFolder.h"
+#include "app/scene/Analytics.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/GameState.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 
 namespace {
@@ -83,6 +85,8 @@ int RunApp(const AppOptions& options) {
         scene.screen() = {options.width, options.height};
         scene.time().SetTargetFrameRate(60);
         const GameSceneRefs refs = BuildGameScene(scene, manifest);
+        // Progression events go to the data folder, beside the saved game.
+        BuildAnalytics(scene, *GameManager::Instance(), dataFolder);
         if (options.level) LevelManager::Instance()->SetCurrentLevelIndex(*options.level);
 
         // What drives the player's pointer besides a finger: the autopilot or a script.

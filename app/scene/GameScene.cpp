@@ -6,6 +6,8 @@
 #include "app/scene/BotTuning.h"
 #include "app/scene/Economy.h"
 #include "app/scene/Brick.h"
+#include "app/scene/CameraRig.h"
+#include "app/scene/CharacterLife.h"
 #include "app/scene/Characters.h"
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Screens.h"
@@ -65,13 +67,6 @@ GameObject& Solid(Scene& scene, const char* name, const Vector3& position, const
 }
 
 void BuildArena(Scene& scene, ViewManager& view) {
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(Tags::MainCamera);
-    camera.transform().SetPosition(tuning::kCameraPosition);
-    auto& lens = camera.AddComponent<engine::Camera>();
-    lens.SetFieldOfView(tuning::kCameraFieldOfView);
-    lens.SetBackgroundColor(tuning::kSkyColor);
-
     GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetRotation(engine::Rotation::LookRotation({0.35f, -0.8f, 0.45f}));
     sun.AddComponent<engine::Light>();
@@ -139,6 +134,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
     scene.Instantiate([&manifest, &refs](Scene& s) -> GameObject& {
         GameObject& game = s.CreateObject("Game");
         auto& view = game.AddComponent<ViewManager>();
+        // The camera first: the joystick looks the main camera up when it is created.
+        const CameraRigRefs camera = BuildCameraRig(s);
         BuildArena(s, view);
 
         GameObject& container = s.CreateObject("Level Container");
@@ -166,6 +163,9 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         botSettings.demolishScorePanel = screens.botBricks;
         botSettings.ballScorePanel = screens.botBaskets;
         CharacterRig bot = BuildCharacter(s, botSettings);
+        AddCharacterLife(s, player, /*isMainPlayer*/ true);
+        AddCharacterLife(s, bot, /*isMainPlayer*/ false);
+        ShakeCameraOnHits(s, camera, player, bot, *basket.controller);
         BotController& botController = BuildBotBrain(bot, player, *basket.root);
         BuildHitSparks(s);
         WinAnimPlayer& winEffect = BuildWinEffect(s);

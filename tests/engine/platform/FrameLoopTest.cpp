@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameLoop.h"
@@ -18,7 +21,8 @@ struct QuitRecorder final : engine::Component {
 };
 
 std::filesystem::path TempFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() / name;
+    // The process id keeps two suites running at once out of each other's folders.
+    auto folder = std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     return folder;
 }
