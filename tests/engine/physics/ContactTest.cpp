@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "PhysicsFixture.h"
@@ -84,6 +85,38 @@ TEST(PhysicsContacts, TriggerReportsEnterAndExitOncePerPass) {
         EXPECT_EQ(rimLog.events, (Events{"trigger-enter:ball", "trigger-exit:ball"})) << "speed " << c.speed;
         EXPECT_EQ(ballLog.events, (Events{"trigger-enter:rim", "trigger-exit:rim"})) << "speed " << c.speed;
         EXPECT_NEAR(s.BodyOf(ball).velocity().y, -c.speed, 1e-4f);  // a trigger pushes nothing
+    }
+}
+
+// Triggers see a body one step late, going in and coming out alike: each report comes in the step
+// after the first step that overlaps, and after the first step that no longer does.
+TEST(PhysicsContacts, TriggerEnterAndExitComeOneStepAfterTheOverlapBeginsAndEnds) {
+    struct StepLog final : engine::Component {
+        void OnTriggerEnter(engine::Collider&) override { enter = Now(); }
+        void OnTriggerExit(engine::Collider&) override { exit = Now(); }
+        int Now() const { return static_cast<int>(std::lround(time().timeAsDouble() / time().fixedDeltaTime())); }
+        int enter = -1;
+        int exit = -1;
+    };
+    constexpr float kStep = 0.02f, kHalfThickness = 0.2f, kRadius = 0.15f, kStart = 3.0f;
+    for (const float speed : {3.0f, 7.0f, 18.0f}) {
+        SCOPED_TRACE(testing::Message() << speed << " units/s");
+        PhysicsScene s;
+        s.world().SetGravity({0, 0, 0});
+        auto& rim = s.Box("rim", {0, 0, 0}, {2, 2 * kHalfThickness, 2});
+        rim.SetIsTrigger(true);
+        auto& log = rim.gameObject().AddComponent<StepLog>();
+        auto& ball = s.Sphere("ball", {0, kStart, 0}, kRadius, Body::Free);
+        s.BodyOf(ball).SetVelocity({0, -speed, 0});
+        // The ball's centre after n steps is kStart - speed * kStep * n.
+        auto overlaps = [&](int n) { return std::abs(kStart - speed * kStep * static_cast<float>(n)) < kHalfThickness + kRadius; };
+        int firstIn = 0;
+        while (!overlaps(firstIn)) ++firstIn;
+        int firstOut = firstIn;
+        while (overlaps(firstOut)) ++firstOut;
+        s.Run(6.0f / speed);
+        EXPECT_EQ(log.enter, firstIn + 1);
+        EXPECT_EQ(log.exit, firstOut + 1);
     }
 }
 

@@ -265,8 +265,10 @@ TEST_F(PersistenceTest, SaveWithUpdateFlushesTheStore) {
     const auto wal = store().filePath().string() + "-wal";
     crate.Save(false);
     EXPECT_GT(std::filesystem::file_size(wal), 0u);
+    crate._a = 5;  // a value that really changes: a flush before the write would leave it in the log
     crate.Save(true);
     EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+    EXPECT_EQ(Entry("crate"), "a!5;");
 }
 
 TEST_F(PersistenceTest, SingleInstanceRegistersAtCreation) {

@@ -73,15 +73,18 @@ TEST_F(SerializationCenterTest, NoEntriesStillCountAsLoaded) {
 }
 
 TEST_F(SerializationCenterTest, SaveWritesEveryEntryAndFlushesOnce) {
+    std::vector<Crate*> crates;
     for (const char* name : {"one", "two", "three"})
-        Spawn<Crate>(name, Settings{name, {"a"}}, [](Crate& c) { c._a = 7; });
+        crates.push_back(&Spawn<Crate>(name, Settings{name, {"a"}}, [](Crate& c) { c._a = 7; }));
     SerializationCenter& center = AddCenter(false);
     const auto wal = store().filePath().string() + "-wal";
 
     center.Save(false);
     EXPECT_GT(std::filesystem::file_size(wal), 0u);  // the components themselves do not flush
+    // New values, so that the flushing save really writes: a flush before its writes leaves them in the log.
+    for (Crate* crate : crates) crate->_a = 8;
     center.Save(true);
-    for (const char* name : {"one", "two", "three"}) EXPECT_EQ(Entry(name), "a!7;");
+    for (const char* name : {"one", "two", "three"}) EXPECT_EQ(Entry(name), "a!8;");
     EXPECT_EQ(std::filesystem::file_size(wal), 0u);
     EXPECT_TRUE(center.IsSaved());
     EXPECT_TRUE(center.IsSynchronized());
