@@ -150,6 +150,7 @@ struct DamagedEntry {
     const char* name;
     const char* entry;
 };
+void PrintTo(const DamagedEntry& c, std::ostream* os) { *os << c.name; }
 
 class DamagedBalance : public EconomySceneTest, public ::testing::WithParamInterface<DamagedEntry> {};
 
@@ -241,6 +242,10 @@ TEST_F(EconomySceneTest, ALostLevelPaysAtLeastTheConsolation) {
 // ---- Upgrades ----------------------------------------------------------------------------------
 
 enum class LevelEnd { Won, Lost, Restarted };
+std::string LevelEndName(LevelEnd end) {
+    return end == LevelEnd::Won ? "Won" : end == LevelEnd::Lost ? "Lost" : "Restarted";
+}
+void PrintTo(LevelEnd end, std::ostream* os) { *os << LevelEndName(end); }
 
 class UpgradesAtTheLevelsEnd : public EconomySceneTest, public ::testing::WithParamInterface<LevelEnd> {};
 
@@ -284,10 +289,6 @@ TEST_P(UpgradesAtTheLevelsEnd, APurchaseRaisesLevelPriceAndEffectUntilTheLevelEn
 
 INSTANTIATE_TEST_SUITE_P(Economy, UpgradesAtTheLevelsEnd,
                          ::testing::Values(LevelEnd::Won, LevelEnd::Lost, LevelEnd::Restarted),
-                         [](const ::testing::TestParamInfo<LevelEnd>& info) {
-                             return std::string(info.param == LevelEnd::Won    ? "Won"
-                                                : info.param == LevelEnd::Lost ? "Lost"
-                                                                               : "Restarted");
-                         });
+                         [](const ::testing::TestParamInfo<LevelEnd>& info) { return LevelEndName(info.param); });
 
 }  // namespace

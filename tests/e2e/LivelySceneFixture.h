@@ -9,75 +9,30 @@
 
 #include "app/scene/Analytics.h"
 #include "app/scene/CameraRig.h"
-#include "app/scene/CharacterLife.h"
-#include "app/scene/Characters.h"
 #include "app/scene/GameScene.h"
 #include "e2e/EconomySceneFixture.h"
 #include "engine/platform/Analytics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/ball/BallController.h"
-#include "game/ball/BasketController.h"
-#include "game/camera/CameraShakeFeedback.h"
 #include "game/camera/ShakeableTransform.h"
 #include "game/camera/SimpleCameraFollower.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelCompleteDetector.h"
-#include "game/flow/Tags.h"
-#include "game/player/EyesController.h"
-#include "game/player/PlayerController.h"
-#include "game/ui/UIController.h"
 
 namespace testing_support {
 
-/// The game's scene with the camera rig, the characters' life and analytics, assembled from the
-/// scene's own builders in one template build, as the game assembles it.
+/// The game's scene, with analytics as the game adds it, and the camera rig's parts.
 struct LivelyWorld {
     GameSceneRefs game;
     CameraRigRefs camera;
-    CharacterRig player;
-    CharacterRig bot;
-
-    /// What a built character exposes, found again on the scene's character.
-    static CharacterRig RigOf(PlayerController& character) {
-        CharacterRig rig;
-        rig.player = &character;
-        rig.ball = character._ballController;
-        engine::Transform& figure = character._toDisable->transform();
-        rig.bodyView = figure.Find("Body")->gameObject().GetComponent<engine::MeshRenderer>();
-        rig.eyes[0] = figure.Find("Left Eye");
-        rig.eyes[1] = figure.Find("Right Eye");
-        return rig;
-    }
 
     static LivelyWorld Build(engine::Scene& scene, const LevelManifest& manifest,
                              const std::filesystem::path& analyticsFolder) {
         LivelyWorld world;
-        scene.Instantiate([&](engine::Scene& s) -> engine::GameObject& {
-            world.game = BuildGameScene(s, manifest);
-            world.player = RigOf(*world.game.player);
-            world.bot = RigOf(*world.game.bot);
-            // The game scene may already carry the rig and the characters' life; else they join here.
-            if (SimpleCameraFollower* follower = s.FindObjectOfType<SimpleCameraFollower>()) {
-                world.camera.follower = follower;
-                world.camera.rig = &follower->gameObject();
-                world.camera.shake = s.FindObjectOfType<ShakeableTransform>();
-                world.camera.camera = world.camera.rig->GetComponentInChildren<engine::Camera>();
-            } else {
-                engine::GameObject* fixed = s.FindWithTag(Tags::MainCamera);
-                fixed->SetTag(Tags::Untagged);
-                fixed->GetComponent<engine::Camera>()->SetEnabled(false);
-                world.camera = BuildCameraRig(s);
-                ShakeCameraOnHits(s, world.camera, world.player, world.bot,
-                                  *s.FindObjectOfType<BasketController>());
-            }
-            if (!world.game.player->gameObject().GetComponent<EyesController>()) {
-                AddCharacterLife(s, world.player, true);
-                AddCharacterLife(s, world.bot, false);
-            }
-            BuildAnalytics(s, *s.FindObjectOfType<GameManager>(), analyticsFolder);
-            return *world.camera.rig;
-        });
+        world.game = BuildGameScene(scene, manifest);
+        BuildAnalytics(scene, *GameManager::Instance(), analyticsFolder);
+        world.camera.follower = scene.FindObjectOfType<SimpleCameraFollower>();
+        world.camera.rig = &world.camera.follower->gameObject();
+        world.camera.shake = world.camera.rig->GetComponentInChildren<ShakeableTransform>();
+        world.camera.camera = world.camera.rig->GetComponentInChildren<engine::Camera>();
         return world;
     }
 };

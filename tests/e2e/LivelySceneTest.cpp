@@ -16,10 +16,14 @@
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallController.h"
+#include "game/ball/BasketController.h"
 #include "game/flow/Layers.h"
 #include "game/flow/LevelManager.h"
 #include "game/input/MouseInputController.h"
+#include "game/player/EyesController.h"
 #include "game/player/FigureAnimator.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/UIController.h"
 #include "game/walls/WallCube.h"
 
 namespace {
@@ -89,6 +93,7 @@ struct Shape {
     int width, height;
     bool menuFits;  // the menu's bands leave the wall and the characters room on this shape
 };
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
 
 /// Where the screens' bands fall, as shares of the height from the top: the overlay is laid out
 /// on 1080 × 1920 and fitted whole, the title about the centre, the hint and the band from the
@@ -215,7 +220,7 @@ TEST_F(LivelySceneTest, TheEyesOfThePlayerFollowTheFingersDrag) {
     BuildLively();
     StartLevel();
     h.Step(30);
-    engine::Transform& eye = *lively.player.eyes[0];
+    engine::Transform& eye = *refs.player->gameObject().GetComponent<EyesController>()->_eye1;
     const Vector3 resting = eye.forward();
     const float reach = throwtuning::kJoystickLength * refs.pointer->PixelsPerUnit();
     const glm::vec2 press{270, 300};

@@ -17,6 +17,7 @@ struct StoredCase {
     int64_t stored;
     int startsAt;
 };
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredLevel : public GameSceneTest, public testing::WithParamInterface<StoredCase> {};
 

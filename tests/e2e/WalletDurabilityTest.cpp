@@ -96,6 +96,7 @@ struct Case {
     Session session;
     int expected;  // after 100 stored coins
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class WalletDurability : public ::testing::TestWithParam<Case> {};
 

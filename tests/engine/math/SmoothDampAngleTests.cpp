@@ -12,6 +12,7 @@ struct AngleCase {
     float start, target;
     float expectedTravel;  // signed degrees the short way round
 };
+void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.name; }
 
 class SmoothDampAngleTest : public testing::TestWithParam<AngleCase> {};
 

@@ -39,6 +39,7 @@ struct CrossingCase {
     const char* shape;
     float speed;
 };
+void PrintTo(const CrossingCase& c, std::ostream* os) { *os << c.shape << " at " << c.speed << " units/s"; }
 
 class PhysicsContinuousCrossing : public testing::TestWithParam<CrossingCase> {};
 
@@ -113,6 +114,7 @@ struct PassCase {
     const char* name;
     bool stops;
 };
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
 class PhysicsContinuousFilter : public testing::TestWithParam<PassCase> {};
 

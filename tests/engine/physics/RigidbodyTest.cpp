@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "PhysicsFixture.h"
 
@@ -31,6 +32,17 @@ struct ForceCase {
     float mass;
     float expectedVelocityChange;  // for a push of 2 along x, after one step
 };
+std::string ModeName(ForceMode mode) {
+    switch (mode) {
+        case ForceMode::Force: return "Force";
+        case ForceMode::Acceleration: return "Acceleration";
+        case ForceMode::Impulse: return "Impulse";
+        case ForceMode::VelocityChange: return "VelocityChange";
+    }
+    return "UnknownMode";
+}
+std::string CaseName(const ForceCase& c) { return ModeName(c.mode) + "On" + std::to_string(static_cast<int>(c.mass)) + "Kg"; }
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << CaseName(c); }
 
 class PhysicsForceModes : public testing::TestWithParam<ForceCase> {};
 
@@ -53,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(PhysicsTwoMasses, PhysicsForceModes,
                                          ForceCase{ForceMode::VelocityChange, 4, 2},
                                          ForceCase{ForceMode::Force, 1, 2 * kStep},
                                          ForceCase{ForceMode::Force, 4, 0.5f * kStep},
-                                         ForceCase{ForceMode::Acceleration, 4, 2 * kStep}));
+                                         ForceCase{ForceMode::Acceleration, 4, 2 * kStep}),
+                         [](const testing::TestParamInfo<ForceCase>& info) { return CaseName(info.param); });
 
 TEST(PhysicsRigidbody, TorqueModesTurnTheBody) {
     PhysicsScene s;

@@ -26,6 +26,7 @@ struct ScreenCase {
     PixelRect corner;  // 200 × 200, 40 from the top-right corner
     PixelRect bar;  // stretched along the bottom, 40 in from each side, 100 up, 60 high
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << " x " << c.height << " screen"; }
 
 // Worked by hand: the reference 1080 × 1920 fits the screen (scale 0.5, 1 and 1024/1920).
 const std::vector<ScreenCase> kScreens = {
@@ -79,6 +80,7 @@ struct ShapeCase {
     Vector2 offset;  // from the centre of a 200 × 100 element on a 1080 × 1920 screen
     bool inside;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class UiContains : public ::testing::TestWithParam<ShapeCase> {};
 

@@ -59,6 +59,7 @@ struct Case {
     std::vector<chrono::year_month_day> starts;
     Marks marks;  // over all the starts
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class RetentionCaseTest : public testing::TestWithParam<Case> {};
 

@@ -25,6 +25,7 @@ struct PassCase {
     vec3 out;
     int passes;
 };
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
 class BasketPass : public ::testing::TestWithParam<PassCase> {};
 

@@ -17,6 +17,7 @@ struct AmountCase {
     bool isPositive;
     const char* text;
 };
+void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.name; }
 
 class FlyerAmount : public ::testing::TestWithParam<AmountCase> {};
 

@@ -92,6 +92,7 @@ struct HitCase {
     const char* name;
     float timeScale;
 };
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 class BotHit : public testing::TestWithParam<HitCase> {};
 
@@ -143,6 +144,7 @@ struct ResetCase {
     /// Brings the loop to the state the level load finds it in.
     void (*reach)(BotScene&);
 };
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
 
 class BotReset : public testing::TestWithParam<ResetCase> {};
 

@@ -168,6 +168,7 @@ struct StallCase {
     float timeScale;
     float timeout;
 };
+void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
 
 class BasketStall : public testing::TestWithParam<StallCase> {};
 

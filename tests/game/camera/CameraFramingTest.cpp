@@ -80,6 +80,7 @@ struct ClampCase {
     float clampedX;
     float boxWidth;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 
 class BoundsClampTest : public testing::TestWithParam<ClampCase> {};
 

@@ -19,6 +19,7 @@ struct Product {
     float multiplier;
     int expected;
 };
+void PrintTo(const Product& c, std::ostream* os) { *os << c.name; }
 
 class CoinProduct : public ::testing::TestWithParam<Product> {};
 

@@ -44,6 +44,7 @@ struct ScreenShape {
     int width;
     int height;
 };
+void PrintTo(const ScreenShape& c, std::ostream* os) { *os << c.name; }
 
 class JoystickReach : public testing_support::GameSceneTest, public ::testing::WithParamInterface<ScreenShape> {};
 

@@ -205,6 +205,7 @@ struct MeetingCase {
     bool hidden;     // out of the ball's own bound: only a fetch can still follow it out
     vec3 expected;   // where the character holds it
 };
+void PrintTo(const MeetingCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerMeeting : public testing::TestWithParam<MeetingCase> {};
 

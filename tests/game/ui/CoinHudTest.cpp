@@ -152,6 +152,7 @@ struct HalfCase {
     int coins;
     int sprayed;
 };
+void PrintTo(const HalfCase& c, std::ostream* os) { *os << c.coins << " coins, " << c.sprayed << " sprayed"; }
 
 class HalfSpray : public ::testing::TestWithParam<HalfCase> {};
 

@@ -16,6 +16,7 @@ struct ShareCase {
     float share;
     int percent;
 };
+void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelEndShare : public ::testing::TestWithParam<ShareCase> {};
 

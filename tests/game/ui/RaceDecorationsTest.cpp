@@ -124,6 +124,7 @@ struct LeadCase {
     std::vector<float> values;
     const char* crowns;
 };
+void PrintTo(const LeadCase& c, std::ostream* os) { *os << c.name; }
 
 class LeadThreshold : public ::testing::TestWithParam<LeadCase> {};
 

@@ -167,6 +167,7 @@ struct HapticCase {
     int64_t stored;
     bool startsOn;
 };
+void PrintTo(const HapticCase& c, std::ostream* os) { *os << c.name; }
 
 class HapticStart : public ::testing::TestWithParam<HapticCase> {};
 

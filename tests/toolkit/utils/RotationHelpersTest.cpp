@@ -120,6 +120,7 @@ struct RayCase {
     bool crosses;
     float t1, t2;
 };
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class RaySphereIntersectionTest : public testing::TestWithParam<RayCase> {};
 
