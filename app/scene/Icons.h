@@ -15,4 +15,6 @@ std::shared_ptr<engine::Texture> Hand();
 /// 16 × 16, the head the top 8 rows: keep them as the sliced border when stretching.
 std::shared_ptr<engine::Texture> AimArrow();
 std::shared_ptr<engine::Texture> Ball();
+std::shared_ptr<engine::Texture> Coin();
+std::shared_ptr<engine::Texture> Crown();
 }  // namespace icons
