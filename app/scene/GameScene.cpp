@@ -2,6 +2,7 @@
 
 #include "app/content/LevelManifest.h"
 #include "app/scene/AimArrow.h"
+#include "app/scene/BallView.h"
 #include "app/scene/Basket.h"
 #include "app/scene/BotTuning.h"
 #include "app/scene/Economy.h"
@@ -159,6 +160,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         playerSettings.ballScorePanel = screens.playerBaskets;
         CharacterRig player = BuildCharacter(s, playerSettings);
         BuildAimArrow(s, player.player->transform(), joystick);
+        BuildBallView(s, player);
         CharacterSettings botSettings = CharacterSettings::Bot();
         botSettings.demolishScorePanel = screens.botBricks;
         botSettings.ballScorePanel = screens.botBaskets;
@@ -180,7 +182,10 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         auto& loader = game.AddComponent<LevelLoader>();
         loader._levelContainer = &container.transform();
         auto& provider = game.AddComponent<LevelDataProvider>();
-        for (const LevelEntry& entry : manifest.levels) provider._levelData.push_back({LevelTemplate(entry)});
+        // Every manifest entry keeps its level index; one that cannot be played stays an empty slot.
+        provider._levelData.resize(static_cast<size_t>(manifest.entryCount));
+        for (const LevelEntry& entry : manifest.levels)
+            provider._levelData[static_cast<size_t>(entry.place)] = {LevelTemplate(entry)};
         auto& levels = game.AddComponent<LevelManager>();
         levels._levelLoader = &loader;
         levels._levelDataProvider = &provider;
@@ -196,7 +201,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         auto& manager = game.AddComponent<GameManager>();
         manager._mainMenuPopup = screens.mainMenu;
         detector._gameManager = &manager;
-        const EconomyRefs economy = BuildEconomy(s, player, bot, joystick, levels);
+        const EconomyRefs economy = BuildEconomy(s, player, bot, joystick, levels, screens.botNameLabels);
+        WireScreens(screens, economy, player, bot);
 
         auto& timeScale = game.AddComponent<TimeScaleController>();
         timeScale._joystickControl = &joystick;

@@ -1,25 +1,44 @@
 #include "app/scene/Screens.h"
 
+#include <initializer_list>
+
+#include "app/scene/Characters.h"
+#include "app/scene/Economy.h"
 #include "app/scene/Icons.h"
 #include "app/scene/Palette.h"
+#include "app/scene/PanelTuning.h"
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
 #include "app/scene/UiBuild.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerDownArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiToggle.h"
+#include "game/economy/LevelEarningsUpgradeHandler.h"
+#include "game/economy/PlayerUpgradePanel.h"
+#include "game/economy/UpgradeButton.h"
 #include "game/player/BallScorePanel.h"
 #include "game/player/DemolishScorePanel.h"
 #include "game/player/UIBallVisibilityHandler.h"
+#include "game/ui/CoinUIUpdater.h"
+#include "game/ui/GameOverPanelHandler.h"
+#include "game/ui/LevelProgressController.h"
 #include "game/ui/LevelText.h"
+#include "game/ui/LevelUpPanelHandler.h"
 #include "game/ui/MainMenuPopup.h"
 #include "game/ui/MainPlayerProgressHandler.h"
-#include "game/ui/TapToClosePopup.h"
+#include "game/ui/ProgressColorChanger.h"
+#include "game/ui/ProgressFirstPlaceChanger.h"
+#include "game/ui/ProgressGroupColorChanger.h"
+#include "game/ui/ProgressGroupFirstPlaceHandler.h"
+#include "game/ui/ScoreGroupUIController.h"
+#include "game/ui/ScoreUIController.h"
+#include "game/ui/UiCoinAnimation.h"
 #include "game/ui/UIController.h"
 #include "game/ui/VibrationManager.h"
 
@@ -37,6 +56,16 @@ const engine::Texture* Keep(std::shared_ptr<engine::Texture> texture) {
     return kept.back().get();
 }
 
+/// Made once for every image that shows them.
+const engine::Texture* CoinSprite() {
+    static const engine::Texture* coin = Keep(icons::Coin());
+    return coin;
+}
+const engine::Texture* BallSprite() {
+    static const engine::Texture* ball = Keep(icons::Ball());
+    return ball;
+}
+
 LevelProgressController& ProgressBar(Scene& scene, Transform& canvas) {
     GameObject& bar = Element(scene, "Progress Bar", canvas, {{0.5f, 1.0f}, {0, -250}, {760, 44}});
     Image(bar, {0.1f, 0.13f, 0.28f, 0.55f}, 22);
@@ -47,22 +76,6 @@ LevelProgressController& ProgressBar(Scene& scene, Transform& canvas) {
     auto& controller = bar.AddComponent<LevelProgressController>();
     controller._levelSlider = &slider;
     return controller;
-}
-
-/// A full-screen panel that closes at the first touch.
-TapToClosePopup& EndPanel(Scene& scene, Transform& canvas, const char* name, const char* title, const char* hint,
-                          engine::Color titleColor) {
-    GameObject& panel = Stretched(scene, name, canvas);
-    Image(panel, {0.05f, 0.06f, 0.15f, 0.45f});
-    GameObject& card = Element(scene, "Card", panel.transform(), {{0.5f, 0.5f}, {0, 80}, {860, 520}});
-    Image(card, tuning::kPanelColor, 60);
-    Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 90}, {800, 160}}), title, 110)
-        .SetColor(titleColor);
-    Label(Element(scene, "Hint", card.transform(), {{0.5f, 0.5f}, {0, -110}, {800, 100}}), hint, 56);
-    auto& popup = panel.AddComponent<TapToClosePopup>();
-    popup._pointerDownHandler = &panel.AddComponent<PointerDownHandler>();
-    panel.SetActive(false);
-    return popup;
 }
 
 struct ScoreGroup {
@@ -89,7 +102,7 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
     score.bricks = &bricks;
 
     auto& baskets = group.AddComponent<BallScorePanel>();
-    static const engine::Texture* ball = Keep(icons::Ball());
+    const engine::Texture* ball = BallSprite();
     for (int i = 0; i < throwtuning::kBallsCountForWin; ++i) {
         const float slotX = 60.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
         GameObject& slot = Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 42}, {50, 50}});
@@ -105,6 +118,201 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
     return score;
 }
 
+/// The coin counter under the progress bar, between the score groups and above the highest
+/// baskets: an icon the flying coins aim at and the balance in short form. Returns the icon.
+engine::RectTransform& BuildCoinCounter(Scene& scene, Transform& canvas) {
+    GameObject& counter = Element(scene, "Coin Counter", canvas, {{0.5f, 1.0f}, {0, -325}, {260, 80}});
+    Image(counter, tuning::kPanelColor, 40);
+    const engine::Texture* coin = CoinSprite();
+    GameObject& icon = Element(scene, "Icon", counter.transform(), {{0.0f, 0.5f}, {44, 0}, {60, 60}});
+    Image(icon, paneltuning::kCoinColor).SetSprite(coin);
+    GameObject& amount = Element(scene, "Amount", counter.transform(), {{0.5f, 0.5f}, {30, 0}, {180, 80}});
+    auto& score = counter.AddComponent<ScoreUIController>();
+    score.type = ScoreType::Coin;
+    score._imageTransform = &icon.transform();
+    score._scoreText = &Label(amount, "0", 56);
+    score._scoreText->SetColor(palette::Lighter(paneltuning::kCoinColor, 0.3f));
+    counter.AddComponent<CoinUIUpdater>()._scoreUIController = &score;
+    canvas.gameObject().AddComponent<ScoreGroupUIController>()._scoreUIControllers.push_back(&score);
+    return *icon.GetComponent<engine::RectTransform>();
+}
+
+/// One upgrade for sale: header, icon and level, and the price pill (green while affordable, under
+/// a dim cover while not).
+UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const char* header,
+                                  const engine::Texture* sprite) {
+    GameObject& root = Element(scene, "Upgrade", row, {{0.5f, 0.5f}, {x, 0}, {320, 240}});
+    Image(root, {0.16f, 0.20f, 0.40f, 0.95f}, 36);
+    auto& button = root.AddComponent<UpgradeButton>();
+    button._upgradeButton = &root.AddComponent<engine::UiButton>();
+    GameObject& headerText = Element(scene, "Header", root.transform(), {{0.5f, 0.5f}, {0, 82}, {310, 60}});
+    button._headerText = &Label(headerText, header, 38);
+    Image(Element(scene, "Icon", root.transform(), {{0.5f, 0.5f}, {-70, 12}, {64, 64}}), engine::Color::White())
+        .SetSprite(sprite);
+    GameObject& levelText = Element(scene, "Upgrade Level", root.transform(), {{0.5f, 0.5f}, {40, 12}, {170, 60}});
+    button._levelText = &Label(levelText, "Lvl 1", 44);
+
+    GameObject& pill = Element(scene, "Price", root.transform(), {{0.5f, 0.5f}, {0, -68}, {260, 76}});
+    Image(pill, paneltuning::kUnaffordableColor, 38);
+    GameObject& coinPart = Stretched(scene, "Affordable", pill.transform());
+    Image(coinPart, paneltuning::kAffordableColor, 38);
+    button._coinPart = &coinPart;
+    Image(Element(scene, "Coin", pill.transform(), {{0.5f, 0.5f}, {-80, 0}, {50, 50}}), paneltuning::kCoinColor)
+        .SetSprite(CoinSprite());
+    GameObject& amount = Element(scene, "Amount", pill.transform(), {{0.5f, 0.5f}, {22, 0}, {160, 76}});
+    button._coinAmount = &Label(amount, "0", 50);
+
+    // The video purchase is off: its display stays hidden, its marks switched off.
+    GameObject& rvPart = Element(scene, "Video", root.transform(), {{0.5f, 0.5f}, {0, -68}, {260, 76}});
+    const Place mark{{0.5f, 0.5f}, {0, 0}, {50, 50}};
+    button._rvAvailable = &Image(Element(scene, "Ready", rvPart.transform(), mark), paneltuning::kAffordableColor, 25);
+    button._rvNotAvailable =
+        &Image(Element(scene, "Not Ready", rvPart.transform(), mark), paneltuning::kUnaffordableColor, 25);
+    button._rvPart = &rvPart;
+
+    GameObject& inactive = Stretched(scene, "Unavailable", root.transform());
+    Image(inactive, {0.04f, 0.05f, 0.12f, 0.5f}, 36);
+    button._inactive = &inactive;
+    button._activeScaleFactor = paneltuning::kUpgradeActiveScale;
+    button._inactiveScaleFactor = paneltuning::kUpgradeInactiveScale;
+    return button;
+}
+
+/// The row of upgrades along the menu's foot, below the characters' feet: slot 0 the arrow,
+/// 1 the ball, 2 the earnings.
+PlayerUpgradePanel& BuildUpgradePanel(Scene& scene, Transform& menu, engine::UiLabel*& earningsHeader) {
+    GameObject& band = Element(scene, "Upgrades", menu, {{0.5f, 0.0f}, {0, 135}, {0, 270}});
+    band.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});  // edge to edge on any screen
+    Image(band, tuning::kPanelColor);
+    auto& panel = band.AddComponent<PlayerUpgradePanel>();
+    static const engine::Texture* arrow = Keep(icons::AimArrow());
+    panel._upgradeButtons = {
+        &BuildUpgradeButton(scene, band.transform(), -345, paneltuning::kArrowHeader, arrow),
+        &BuildUpgradeButton(scene, band.transform(), 0, paneltuning::kBallHeader, BallSprite()),
+        &BuildUpgradeButton(scene, band.transform(), 345, "", CoinSprite()),
+    };
+    earningsHeader = panel._upgradeButtons[2]->_headerText;
+    return panel;
+}
+
+struct ResultRow {
+    GameObject* row = nullptr;
+    LevelProgressController* bar = nullptr;
+    engine::UiLabel* percent = nullptr;
+};
+
+/// One side's result: its leader mark, its bar (fill, head and tick coloured by the group) and
+/// its percentage.
+ResultRow BuildResultRow(Scene& scene, Transform& group, const char* name, float y) {
+    ResultRow result;
+    GameObject& row = Element(scene, name, group, {{0.5f, 0.5f}, {0, y}, {860, 80}});
+    result.row = &row;
+
+    GameObject& mark = Element(scene, "Place", row.transform(), {{0.0f, 0.5f}, {40, 0}, {64, 64}});
+    auto& place = mark.AddComponent<ProgressFirstPlaceChanger>();
+    static const engine::Texture* crown = Keep(icons::Crown());
+    GameObject& first = Stretched(scene, "Leader", mark.transform());
+    Image(first, tuning::kAccentColor).SetSprite(crown);
+    GameObject& other = Element(scene, "Other", mark.transform(), {{0.5f, 0.5f}, {0, 0}, {28, 28}});
+    Image(other, {1.0f, 1.0f, 1.0f, 0.35f}, 14);
+    place._firstPlaceIndicator = &first;
+    place._otherPlaceIndicator = &other;
+
+    GameObject& bar = Element(scene, "Bar", row.transform(), {{0.5f, 0.5f}, {-20, 0}, {600, 48}});
+    Image(bar, {0.05f, 0.07f, 0.16f, 0.8f}, 24);
+    GameObject& fill = Stretched(scene, "Fill", bar.transform());
+    auto& colour = bar.AddComponent<ProgressColorChanger>();
+    colour._progressFillImage = &Image(fill, engine::Color::White(), 24);
+    GameObject& head = Element(scene, "Head", bar.transform(), {{0.0f, 0.5f}, {0, 0}, {64, 64}});
+    Image(Element(scene, "Ring", head.transform(), {{0.5f, 0.5f}, {0, 0}, {64, 64}}), engine::Color::White(), 32);
+    colour._progressPositionIndicator =
+        &Image(Element(scene, "Dot", head.transform(), {{0.5f, 0.5f}, {0, 0}, {46, 46}}), engine::Color::White(), 23);
+    colour._progressPositionSecondaryIndicator =
+        &Image(Element(scene, "Tick", head.transform(), {{0.5f, 0.5f}, {0, -46}, {12, 22}}), engine::Color::White(), 4);
+    auto& slider = bar.AddComponent<engine::UiSlider>();
+    slider.SetFillRect(fill.GetComponent<engine::RectTransform>());
+    slider.SetHandleRect(head.GetComponent<engine::RectTransform>());
+    result.bar = &bar.AddComponent<LevelProgressController>();
+    result.bar->_levelSlider = &slider;
+
+    result.percent = &Label(Element(scene, "Percent", row.transform(), {{1.0f, 0.5f}, {-70, 0}, {130, 80}}), "0%", 54,
+                            engine::TextAlign::Left);
+    return result;
+}
+
+/// What both level-end panels show: a card with the title, the names, both sides' bars, the
+/// reward and the collect button over the screen's middle (where a finger rests), and the coins
+/// that fly from the reward (to the coin counter, given after the panel).
+template <class Panel>
+Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, const char* title,
+                          engine::Color titleColor, engine::UiButton*& button,
+                          std::vector<engine::UiLabel*>& botNameLabels) {
+    GameObject& root = Stretched(scene, name, canvas);
+    Image(root, {0.05f, 0.06f, 0.15f, 0.55f});
+    root.AddComponent<engine::PointerDownArea>();  // the dim backdrop takes touches off the HUD
+    auto& panel = root.AddComponent<Panel>();
+    GameObject& card = Element(scene, "Card", root.transform(), {{0.5f, 0.5f}, {0, 80}, {920, 800}});
+    Image(card, paneltuning::kCardColor, 60);
+    Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 320}, {880, 120}}), title, 92)
+        .SetColor(titleColor);
+
+    GameObject& player = Element(scene, "Player Name", card.transform(), {{0.5f, 0.5f}, {-250, 215}, {340, 80}});
+    Label(player, paneltuning::kPlayerName, 62).SetColor(palette::Lighter(tuning::kPlayerColor, 0.3f));
+    GameObject& vs = Element(scene, "VS", card.transform(), {{0.5f, 0.5f}, {0, 215}, {120, 80}});
+    Label(vs, "VS", 54).SetColor(tuning::kAccentColor);
+    GameObject& bot = Element(scene, "Bot Name", card.transform(), {{0.5f, 0.5f}, {250, 215}, {340, 80}});
+    botNameLabels.push_back(&Label(bot, "", 62));
+    botNameLabels.back()->SetColor(palette::Lighter(tuning::kBotColor, 0.3f));
+
+    GameObject& results = Element(scene, "Results", card.transform(), {{0.5f, 0.5f}, {0, 85}, {860, 200}});
+    const ResultRow mine = BuildResultRow(scene, results.transform(), "Player Result", 50);
+    const ResultRow theirs = BuildResultRow(scene, results.transform(), "Bot Result", -50);
+    results.AddComponent<ProgressGroupColorChanger>()._colors = {tuning::kPlayerColor, tuning::kBotColor};
+    results.AddComponent<ProgressGroupFirstPlaceHandler>();
+
+    const engine::Texture* coin = CoinSprite();
+    GameObject& reward = Element(scene, "Reward", card.transform(), {{0.5f, 0.5f}, {0, -70}, {600, 140}});
+    Image(Element(scene, "Coin", reward.transform(), {{0.5f, 0.5f}, {-120, 0}, {90, 90}}), paneltuning::kCoinColor)
+        .SetSprite(coin);
+    GameObject& amount = Element(scene, "Amount", reward.transform(), {{0.5f, 0.5f}, {50, 0}, {260, 140}});
+    engine::UiLabel& rewardText = Label(amount, "0", 110);
+    rewardText.SetColor(palette::Lighter(paneltuning::kCoinColor, 0.3f));
+
+    GameObject& collect = Element(scene, "Collect", card.transform(), {{0.5f, 0.5f}, {0, -250}, {520, 170}});
+    Image(collect, paneltuning::kCollectColor, 75);
+    Label(collect, "COLLECT", 76);
+    button = &collect.AddComponent<engine::UiButton>();
+
+    // Last on the card, so the coins pass over all of it; each starts on the reward and sprays around above it.
+    GameObject& coins = Element(scene, "Flying Coins", card.transform(), {{0.5f, 0.5f}, {0, -70}, {0, 0}});
+    auto& animation = coins.AddComponent<UiCoinAnimation>();
+    GameObject& spray = Element(scene, "Spray Centre", coins.transform(), {{0.5f, 0.5f}, {0, 60}, {0, 0}});
+    animation._coinPosition = spray.GetComponent<engine::RectTransform>();
+    animation._sprayDuration = paneltuning::kCoinSprayDuration;
+    animation._flightDuration = paneltuning::kCoinFlightDuration;
+    animation._movementRange = paneltuning::kCoinSprayRange;
+    animation._delayBeforeFlight = paneltuning::kCoinFlightStagger;
+    for (int i = 0; i < paneltuning::kFlyingCoins; ++i) {
+        GameObject& flyer = Element(scene, "Coin", coins.transform(), {{0.5f, 0.5f}, {0, 0}, {72, 72}});
+        Image(flyer, paneltuning::kCoinColor).SetSprite(coin);
+        flyer.SetActive(false);
+        animation._coins.push_back(flyer.GetComponent<engine::RectTransform>());
+    }
+
+    panel._mainPlayerProgressController = mine.bar;
+    panel._botProgressController = theirs.bar;
+    panel._coinAnimation = &animation;
+    panel._currentRewardText = &rewardText;
+    panel._vsText = &vs;
+    panel._mainPlayerName = &player;
+    panel._opponentName = &bot;
+    panel._botProgress = theirs.row;
+    panel._mainPlayerProgressText = mine.percent;
+    panel._botProgressText = theirs.percent;
+    root.SetActive(false);
+    return panel;
+}
+
 }  // namespace
 
 Screens BuildScreens(Scene& scene) {
@@ -113,17 +321,15 @@ Screens BuildScreens(Scene& scene) {
     canvasObject.AddComponent<engine::Canvas>();
     Transform& canvas = canvasObject.transform();
 
-    // Before play: the menu over the level, and the drag hint from the second level on.
+    // Before play: the menu over the level, the upgrades along its foot, and the drag hint from
+    // the second level on.
     GameObject& menu = Stretched(scene, "Main Menu", canvas);
     GameObject& title = Element(scene, "Title", menu.transform(), {{0.5f, 0.5f}, {0, 420}, {1000, 200}});
     Label(title, "WALLOP", 170).SetColor(tuning::kAccentColor);
-    // Low on the screen, below the characters' feet.
-    GameObject& band = Element(scene, "Band", menu.transform(), {{0.5f, 0.0f}, {0, 110}, {0, 170}});
-    band.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});  // edge to edge on any screen
-    Image(band, tuning::kPanelColor);
-    Label(band, "TAP TO PLAY", 96);
+    Label(Element(scene, "Play", menu.transform(), {{0.5f, 0.5f}, {0, 275}, {900, 110}}), "TAP TO PLAY", 80);
     auto& menuPopup = menu.AddComponent<MainMenuPopup>();
     menuPopup._pointerDownHandler = &menu.AddComponent<PointerDownHandler>();
+    screens.upgradePanel = &BuildUpgradePanel(scene, menu.transform(), screens.earningsHeader);
     menu.SetActive(false);
     screens.mainMenu = &menuPopup;
 
@@ -168,9 +374,23 @@ Screens BuildScreens(Scene& scene) {
     GameObject& off = Element(scene, "Off", haptic.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}});
     Image(off, {1, 1, 1, 0.6f}).SetSprite(Keep(icons::HapticOff()));
 
-    TapToClosePopup& levelUp =
-        EndPanel(scene, canvas, "Level Up", "LEVEL CLEARED!", "Tap to go on", tuning::kAccentColor);
-    TapToClosePopup& gameOver = EndPanel(scene, canvas, "Game Over", "SO CLOSE!", "Tap to try again", tuning::kBotColor);
+    // The panels come before the coin counter, so the counter stays bright above their backdrop
+    // while the coins fly into it.
+    engine::UiButton* nextLevelButton = nullptr;
+    engine::UiButton* continueButton = nullptr;
+    auto& levelUp = BuildLevelEndPanel<LevelUpPanelHandler>(scene, canvas, "Level Up", "LEVEL CLEARED!",
+                                                            tuning::kAccentColor, nextLevelButton,
+                                                            screens.botNameLabels);
+    levelUp._nextLevelButton = nextLevelButton;
+    nextLevelButton->onClick.Subscribe(levelUp, [&levelUp] { levelUp.OnNextLevelBtnClick(); });
+    auto& gameOver = BuildLevelEndPanel<GameOverPanelHandler>(scene, canvas, "Game Over", "SO CLOSE!",
+                                                              tuning::kBotColor, continueButton, screens.botNameLabels);
+    gameOver._continueButton = continueButton;
+    continueButton->onClick.Subscribe(gameOver, [&gameOver] { gameOver.OnContinueBtnClick(); });
+    engine::RectTransform& coinIcon = BuildCoinCounter(scene, canvas);
+    levelUp._coinAnimation->_flightDestination = gameOver._coinAnimation->_flightDestination = &coinIcon;
+    screens.levelUp = &levelUp;
+    screens.gameOver = &gameOver;
 
     GameObject& controllerObject = scene.CreateObject("UI Controller");
     controllerObject.AddComponent<VibrationManager>();
@@ -191,4 +411,15 @@ Screens BuildScreens(Scene& scene) {
     restart.SetActive(false);
     screens.controller = &controller;
     return screens;
+}
+
+void WireScreens(const Screens& screens, const EconomyRefs& economy, const CharacterRig& player,
+                 const CharacterRig& bot) {
+    for (LevelEndPanel* panel : std::initializer_list<LevelEndPanel*>{screens.levelUp, screens.gameOver}) {
+        panel->_coinPerDemolish = economy.coinPerDemolish;
+        panel->_mainPlayerDemolishScoreManager = player.demolishScoreManager;
+        panel->_botDemolishScoreManager = bot.demolishScoreManager;
+    }
+    screens.levelUp->_coinPerLevelUp = economy.coinPerLevelUp;
+    economy.earnings->_upgradeButtonHeader = screens.earningsHeader;
 }

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 class Scene;
+class UiLabel;
 }  // namespace engine
+struct CharacterRig;
+struct EconomyRefs;
 class BallScorePanel;
 class DemolishScorePanel;
+class GameOverPanelHandler;
+class LevelUpPanelHandler;
 class MainMenuPopup;
+class PlayerUpgradePanel;
 class UIController;
 
-/// The overlay: main menu, tutorial hint, level label, progress bar, haptics toggle, restart
-/// button and the two level-end panels, wired to the screen controller.
+/// The overlay: main menu with the upgrade buttons, tutorial hint, level label, progress bar, coin
+/// counter, haptics toggle, restart button and the two level-end panels, wired to the screen
+/// controller.
 struct Screens {
     UIController* controller = nullptr;
     MainMenuPopup* mainMenu = nullptr;
@@ -21,7 +30,19 @@ struct Screens {
     BallScorePanel* botBaskets = nullptr;
     /// The bot's whole score group, shown on levels with a bot.
     engine::GameObject* botScore = nullptr;
+    LevelUpPanelHandler* levelUp = nullptr;
+    GameOverPanelHandler* gameOver = nullptr;
+    PlayerUpgradePanel* upgradePanel = nullptr;
+    /// Every label showing the bot's name (one per panel), for the bot's name changer.
+    std::vector<engine::UiLabel*> botNameLabels;
+    /// The earnings upgrade's header, which the earnings upgrade writes.
+    engine::UiLabel* earningsHeader = nullptr;
 };
 
 /// Builds the overlay inside the scene's template build.
 Screens BuildScreens(engine::Scene& scene);
+
+/// Gives the panels what they pay from and what they count, and the earnings upgrade its header.
+/// Inside the same template build, once the economy and both characters are built.
+void WireScreens(const Screens& screens, const EconomyRefs& economy, const CharacterRig& player,
+                 const CharacterRig& bot);

@@ -7,9 +7,11 @@
 void MouseInputController::Update() {
     if (!IsInputEnabled) return;
     const engine::InputState& input = scene().input();
-    if (input.pointerWentDown())
+    if (input.pointerWentDown()) {
         OnTap(GetMouseWorldPosition());
-    else if (input.pointerHeld())
+        // A touch down and up within one frame is a tap and its release, not a drag left running.
+        if (input.pointerCameUp()) OnRelease(GetMouseWorldPosition());
+    } else if (input.pointerHeld())
         OnMove(GetMouseWorldPosition());
     else if (input.pointerCameUp())
         OnRelease(GetMouseWorldPosition());

@@ -9,6 +9,7 @@
 #include "e2e/GameSceneFixture.h"
 #include "engine/ui/UiLabel.h"
 #include "game/ball/BallController.h"
+#include "game/bot/BotNameChanger.h"
 #include "game/economy/CoinPerDemolish.h"
 #include "game/economy/CoinPerLevelUp.h"
 #include "game/economy/LevelEarningsUpgradeHandler.h"
@@ -32,30 +33,15 @@ struct EconomyWorld {
     engine::UiLabel* botName = nullptr;
     engine::UiLabel* earningsHeader = nullptr;
 
-    /// The economy is wired as the game wires it: built in the same template build, after the rest,
-    /// so every creation step runs in one pass. The first frame is not stepped.
+    /// The game's own scene and the economy it builds, with the labels its screens give the bot's
+    /// name and the earnings upgrade. The first frame is not stepped.
     static EconomyWorld Build(engine::Scene& scene, const LevelManifest& manifest) {
         EconomyWorld world;
-        scene.Instantiate([&](engine::Scene& s) -> engine::GameObject& {
-            engine::GameObject& holder = s.CreateObject("Test Labels");
-            world.botName = &s.CreateObject("Bot Name", &holder.transform()).AddComponent<engine::UiLabel>();
-            world.earningsHeader =
-                &s.CreateObject("Earnings Header", &holder.transform()).AddComponent<engine::UiLabel>();
-            world.game = BuildGameScene(s, manifest);
-            CharacterRig player, bot;
-            player.player = world.game.player;
-            player.ball = world.game.player->_ballController;
-            player.demolishScoreManager = world.game.playerBricks;
-            bot.player = world.game.bot;
-            bot.ball = world.game.bot->_ballController;
-            bot.botJoystick = world.game.botJoystick;
-            bot.demolishScoreManager = world.game.botBricks;
-            world.joystick = s.FindObjectOfType<JoystickControl>();
-            world.economy =
-                BuildEconomy(s, player, bot, *world.joystick, *LevelManager::Instance(), {world.botName});
-            world.economy.earnings->_upgradeButtonHeader = world.earningsHeader;
-            return holder;
-        });
+        world.game = BuildGameScene(scene, manifest);
+        world.economy = world.game.economy;
+        world.joystick = scene.FindObjectOfType<JoystickControl>();
+        world.botName = world.economy.botNames->_textAreas.front();
+        world.earningsHeader = world.economy.earnings->_upgradeButtonHeader;
         return world;
     }
 

@@ -8,11 +8,14 @@
 #include "app/scene/EconomyTuning.h"
 #include "e2e/EconomySceneFixture.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
 #include "game/ball/BallSizeController.h"
 #include "game/bot/BotArrowSizeUpgradeHandler.h"
 #include "game/bot/BotJoystickController.h"
 #include "game/economy/LevelReward.h"
 #include "game/economy/UpgradeProvider.h"
+#include "game/ui/LevelUpPanelHandler.h"
 #include "toolkit/serialization/SerializationCenter.h"
 
 namespace {
@@ -196,10 +199,12 @@ TEST_F(EconomySceneTest, AWonLevelPaysTheBonusAndTheBricksAtTheEarningsItWasPlay
     EXPECT_EQ(world.earningsHeader->text(), "100% Earnings");
     h.Run(3.5f);  // the level-up panel opens
     EXPECT_EQ(LevelReward::ForWin(*world.economy.coinPerLevelUp, *world.economy.coinPerDemolish), 105 + 90);
-    wallet->AddCoins(LevelReward::ForWin(*world.economy.coinPerLevelUp, *world.economy.coinPerDemolish));
+    const auto& panel = *h.scene().FindObjectOfType<LevelUpPanelHandler>(true);
+    EXPECT_EQ(panel.CurrentReward(), 195) << "the panel pays what the level was played for";
+    h.Run(1.5f);  // the bars and the reward settle
+    Tap(panel._nextLevelButton->gameObject().GetComponent<engine::RectTransform>()->screenRect().center);
+    h.Run(4.0f);  // the coins fly to the counter; the panel closes on the next level behind the menu
     EXPECT_EQ(wallet->TotalCoins(), 50 + 195);
-
-    TapScreen();  // the panel closes: the next level behind the menu
     ASSERT_EQ(LevelManager::Instance()->CurrentLevelIndex(), 1);
     StartLevel();  // nothing bought this time
     PlayerBlast(WallBricks());

@@ -80,21 +80,21 @@ TEST_F(PointerLayer, InPlayEveryPointerEventReachesTheJoystick) {
     EXPECT_EQ(events, (Events{"tap", "move", "release moved"}));
 }
 
-// Both edges in one frame: the tap wins and the release is lost, so the drag runs on until the next
-// lift; the touch after it starts and ends as usual.
-TEST_F(PointerLayer, APressAndReleaseInOneFrameGiveOnlyTheTap) {
+// Both edges in one frame: a tap and its release, in that order, so no aim is left running and
+// slow motion ends with it; the touch after it starts and ends as usual.
+TEST_F(PointerLayer, APressAndReleaseInOneFrameAreATapAndItsRelease) {
     TapScreen();
     Clear();
     h.PointerDown({270, 400});
     h.PointerUp({270, 400});
     h.Step(3);
-    EXPECT_EQ(pointerEvents, (Events{"tap"}));
-    EXPECT_EQ(events, (Events{"tap"}));
-    EXPECT_FLOAT_EQ(h.scene().time().timeScale(), 0.2f) << "still aiming, as far as the game knows";
+    EXPECT_EQ(pointerEvents, (Events{"tap", "release"}));
+    EXPECT_EQ(events, (Events{"tap", "release"}));
+    EXPECT_FLOAT_EQ(h.scene().time().timeScale(), 1.0f) << "the aim ended with the lift";
+    EXPECT_TRUE(refs.player->IsBallWithPlayer()) << "no drag, no throw";
     Clear();
     TapScreen();
     EXPECT_EQ(events, (Events{"tap", "release"}));
-    EXPECT_GT(h.scene().time().timeScale(), 0.2f);
 }
 
 // The interface does not swallow touches: the switch flips and the same touch starts an aim, which a
