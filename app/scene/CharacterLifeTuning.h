@@ -16,17 +16,19 @@ constexpr float kLookToTargetFactor = 1.0f;
 // ---- Hit ---------------------------------------------------------------------------------------
 /// One flash step: two flashes in 0.8 s.
 constexpr float kFlashStep = 0.2f;
-/// The dizzy swirl: a few stars circling over the head for as long as the eyes roll (1.7 s).
-constexpr engine::Vector3 kSwirlSpot{0.0f, 0.8f, 0.0f};
+/// The dizzy swirl: a few stars circling over the head for as long as the eyes roll (1.7 s), each
+/// 0.3 m across (15 px on a 540 × 960 screen at the play spot), on a ring a little wider than the head.
+constexpr engine::Vector3 kSwirlSpot{0.0f, 0.85f, 0.0f};
 /// Tipped toward the camera, so the circle reads as a ring from the camera's height.
 constexpr float kSwirlTilt = -30.0f;
-constexpr int kSwirlStars = 5;
+constexpr int kSwirlStars = 6;
 constexpr float kSwirlLifetime = 1.7f;
-constexpr float kSwirlRadius = 0.3f;
+constexpr float kSwirlRadius = 0.45f;
 constexpr float kSwirlDegreesPerSecond = 300.0f;
-constexpr float kSwirlStarSize = 0.16f;
-constexpr engine::Color kSwirlColor{1.0f, 0.92f, 0.3f, 1.0f};
-constexpr engine::Color kSwirlColorAlternative{1.0f, 1.0f, 0.85f, 1.0f};
+constexpr float kSwirlStarSize = 0.3f;
+/// Deep yellow to orange: the soft dots stand out against the pale sky.
+constexpr engine::Color kSwirlColor{1.0f, 0.78f, 0.05f, 1.0f};
+constexpr engine::Color kSwirlColorAlternative{1.0f, 0.5f, 0.05f, 1.0f};
 
 // ---- Body --------------------------------------------------------------------------------------
 /// Both upright torques hold the body: the gentle one (gain 25) stays on while a hit's flash has the
