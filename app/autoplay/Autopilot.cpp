@@ -8,12 +8,17 @@
 #include "app/scene/ThrowTuning.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
+#include "game/economy/UpgradeButton.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
 #include "game/input/MouseInputController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/AbstractPopup.h"
+#include "game/ui/GameOverPanelHandler.h"
+#include "game/ui/LevelUpPanelHandler.h"
 #include "game/walls/WallCube.h"
 
 namespace {
@@ -24,12 +29,46 @@ constexpr double kHoldTime = 0.35;    // pressing before dragging: the character
 constexpr int kDragFrames = 6;        // the drag itself
 constexpr double kPanelPause = 1.2;   // looking at a panel before tapping it away
 constexpr float kBasketChance = 0.15f;
+constexpr float kShopChance = 0.5f;  // of a menu visit, when something is affordable
 constexpr float kAimNoiseDegrees = 2.5f;
 constexpr float kLobDegrees = 68.0f;
 constexpr float kNeighbourRadius = 0.6f;
 constexpr float kGravity = 9.81f - throwtuning::kBallExtraGravity.y;
 
 }  // namespace
+
+const engine::UiButton* Autopilot::ButtonToPress(bool& panelShown) {
+    panelShown = false;
+    const auto pressable = [](const engine::UiButton* button) {
+        return button && button->gameObject().activeInHierarchy() && button->interactable();
+    };
+    for (const LevelUpPanelHandler* panel : scene_.FindObjectsOfType<LevelUpPanelHandler>(true))
+        if (panel->IsShown()) {
+            panelShown = true;
+            return pressable(panel->_nextLevelButton) ? panel->_nextLevelButton : nullptr;
+        }
+    for (const GameOverPanelHandler* panel : scene_.FindObjectsOfType<GameOverPanelHandler>(true))
+        if (panel->IsShown()) {
+            panelShown = true;
+            return pressable(panel->_continueButton) ? panel->_continueButton : nullptr;
+        }
+    if (shopped_) return nullptr;
+    shopped_ = true;
+    if (Range(0.0f, 1.0f) >= kShopChance) return nullptr;
+    std::vector<const engine::UiButton*> affordable;
+    for (const UpgradeButton* upgrade : scene_.FindObjectsOfType<UpgradeButton>())
+        if (pressable(upgrade->_upgradeButton)) affordable.push_back(upgrade->_upgradeButton);
+    if (affordable.empty()) return nullptr;
+    const size_t pick = std::min(affordable.size() - 1, static_cast<size_t>(Range(0.0f, 1.0f) * affordable.size()));
+    return affordable[pick];
+}
+
+void Autopilot::TapButton(engine::InputState& state, const engine::UiButton& button, double now) {
+    press_ = button.gameObject().GetComponent<engine::RectTransform>()->screenRect().center;
+    state.PointerDown(press_);
+    step_ = Step::Tapping;
+    nextAt_ = now + kPanelPause;
+}
 
 bool Autopilot::AnyPanelShown() const {
     for (const AbstractPopup* popup : scene_.FindObjectsOfType<AbstractPopup>(true))
@@ -111,7 +150,14 @@ void Autopilot::Pump(engine::InputState& state, double now) {
     if (step_ == Step::Idle) {
         if (now < nextAt_ || !manager) return;
         if (!manager->IsGameStarted()) {
-            // Menus and panels go at the first touch, in the screen's middle, clear of the buttons.
+            bool panelShown = false;
+            if (const engine::UiButton* button = ButtonToPress(panelShown)) {
+                TapButton(state, *button, now);
+                return;
+            }
+            if (panelShown) return;  // its button wakes up once the bars and the reward have shown
+            // The menu goes at the first touch, in the screen's middle, clear of the buttons; other
+            // panels the same way.
             if (manager->Phase() == GamePhase::Menu || AnyPanelShown()) {
                 const glm::vec2 middle(scene_.screen().width * 0.5f, scene_.screen().height * 0.45f);
                 state.PointerDown(middle);
@@ -120,12 +166,18 @@ void Autopilot::Pump(engine::InputState& state, double now) {
             }
             return;
         }
+        shopped_ = false;  // the next menu is a new visit
         const glm::vec3 from = player_.transform().position();
         drag_ = DragFor(from, ChooseTarget());
         press_ = PressPoint(ToScreen(from), glm::vec2(drag_) * pointer_.PixelsPerUnit());
         state.PointerDown(press_);
         step_ = Step::Holding;
         nextAt_ = now + kHoldTime;
+        return;
+    }
+    if (step_ == Step::Tapping) {
+        state.PointerUp(press_);
+        step_ = Step::Idle;
         return;
     }
     if (step_ == Step::Holding) {

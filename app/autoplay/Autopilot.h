@@ -13,11 +13,15 @@ namespace engine {
 class Scene;
 class Transform;
 }  // namespace engine
+namespace engine {
+class UiButton;
+}
 class MouseInputController;
 class PlayerController;
 
-/// Plays like a casual player through the pointer, as a finger would: taps through the menu and
-/// the level-end panels, and throws from its character at the densest part of the wall (now and
+/// Plays like a casual player through the pointer, as a finger would: taps through the menu,
+/// now and then buying an upgrade it can afford there, presses the level-end panels' collect
+/// button once it can be pressed, and throws from its character at the densest part of the wall (now and
 /// then at the basket), with a little noise in aim and strength. It draws from a generator of its
 /// own, seeded with the run's seed: a seeded run repeats exactly, and the game's own draws (the
 /// bot's) are the same whether the autopilot plays or a recording of it is replayed.
@@ -29,7 +33,7 @@ public:
     void Pump(engine::InputState& state, double unscaledTime) override;
 
 private:
-    enum class Step { Idle, Holding, Dragging };
+    enum class Step { Idle, Holding, Dragging, Tapping };
 
     struct Target {
         glm::vec3 point{0.0f};
@@ -50,6 +54,11 @@ private:
     /// Uniform in [min, max].
     float Range(float min, float max);
     bool AnyPanelShown() const;
+    /// The button to press between levels: a shown panel's collect button once it can be pressed, or
+    /// on the menu (once a visit, now and then) an upgrade it can afford. Null: nothing to press now.
+    const engine::UiButton* ButtonToPress(bool& panelShown);
+    /// Presses now and lifts in the next frame, as a finger does on a button.
+    void TapButton(engine::InputState& state, const engine::UiButton& button, double now);
 
     engine::Scene& scene_;
     const PlayerController& player_;
@@ -61,4 +70,6 @@ private:
     int dragFrame_ = 0;
     glm::vec3 drag_{0.0f};
     glm::vec2 press_{0.0f};
+    /// Whether this menu visit has had its chance to buy.
+    bool shopped_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/core/Scene.h"
 #include "game/bot/BotThrowingVectorProvider.h"
+#include "game/economy/PlayerCoinManager.h"
+#include "game/economy/PlayerUpgradeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
 #include "game/flow/LevelCompleteDetector.h"
@@ -49,6 +51,13 @@ std::string DescribeGameState(const engine::Scene& scene) {
     state["timeScale"] = scene.time().timeScale();
     const auto* bot = scene.FindObjectOfType<BotThrowingVectorProvider>(true);
     state["botDifficulty"] = bot ? bot->Difficulty() : 0.0f;
+    const auto* wallet = scene.FindObjectOfType<PlayerCoinManager>(true);
+    state["coins"] = wallet ? wallet->TotalCoins() : 0;
+    state["coinsCollected"] = wallet ? wallet->CollectedCoinsInLevel() : 0;
+    const auto* upgrades = scene.FindObjectOfType<PlayerUpgradeManager>(true);
+    nlohmann::json upgradeLevels = nlohmann::json::array();
+    for (int slot = 0; upgrades && slot < upgrades->SlotCount(); ++slot) upgradeLevels.push_back(upgrades->GetLevel(slot));
+    state["upgrades"] = upgradeLevels;
 
     state["frames"] = scene.time().frameCount();
     state["time"] = scene.time().time();

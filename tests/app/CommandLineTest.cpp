@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <string>
 
@@ -195,6 +196,27 @@ TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
     EXPECT_EQ(replayed.output, played.output) << "the same levels, bricks and baskets, the same final state";
     EXPECT_NE(played.output.find("level 3: "), std::string::npos) << "two levels were played: " << played.output;
     EXPECT_NE(StateLine(played.output).find("\"bricksBot\":"), std::string::npos) << played.output;
+}
+
+// Every coin is accounted for: what the panels paid less what the menus' upgrades cost is the
+// balance, and the next run starts from it.
+TEST_F(WallopRun, TheBalanceIsTheRewardsPaidLessThePurchasesAndCarriesOver) {
+    const std::string data = " --data-dir " + (folder / "data").string();
+    const Outcome played = Wallop("--headless --autoplay --levels 6 --level 2 --seed 3" + data);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    static const std::regex line(R"(, reward (\d+), spent (\d+)\n)");
+    int paid = 0, spent = 0, levels = 0;
+    for (auto it = std::sregex_iterator(played.output.begin(), played.output.end(), line); it != std::sregex_iterator();
+         ++it, ++levels) {
+        paid += std::stoi((*it)[1]);
+        spent += std::stoi((*it)[2]);
+    }
+    ASSERT_EQ(levels, 6) << played.output;
+    EXPECT_GT(paid, 0);
+    const std::string balance = "\"coins\":" + std::to_string(paid - spent) + ",";
+    EXPECT_NE(StateLine(played.output).find(balance), std::string::npos) << balance << " in " << played.output;
+    const Outcome next = Wallop("--headless --frames 5" + data);
+    EXPECT_NE(StateLine(next.output).find(balance), std::string::npos) << next.output;
 }
 
 TEST_F(WallopRun, AWindowedSessionsRecordingReplaysHeadless) {

@@ -19,7 +19,7 @@ class ParseGame(unittest.TestCase):
         self.assertEqual((g.ended, g.winner, g.by, g.seconds, g.bricks_player, g.bricks_bot, g.baskets_bot, g.reward),
                          (True, "bot", "baskets", 41.5, 8, 12, 3, None))
         paid = results.parse_game(0, 1, "level 1: player won by bricks, bricks player 53 bot 0, baskets player 0 "
-                                        "bot 0, 30.0 s, reward 103")
+                                        "bot 0, 30.0 s, reward 103, spent 20")
         self.assertEqual(paid.reward, 103)
 
     def test_a_run_without_a_level_line_did_not_end(self):
