@@ -10,7 +10,10 @@
 namespace bottuning {
 
 /// Easy: mostly wild throws, soft ones that often drop short of the wall, a few at the bricks
-/// and the basket: the player out-scores it while learning the throw.
+/// and the basket: the player out-scores it while learning the throw. Softer than the hard range by
+/// more than its upgrades add: with the bot's random arrow raises at every level start (1.1 to 1.5),
+/// [0.45, 0.75] let a player with no coins yet win the first bot level only 74 % of the time;
+/// [0.35, 0.65] gives 91 %.
 inline DirectionSettings EasyDirections() {
     return {{{AIDirectionType::Randrom, 3.0f},
              {AIDirectionType::Basket, 0.3f},
@@ -18,13 +21,13 @@ inline DirectionSettings EasyDirections() {
              {AIDirectionType::MainPlayer, 0.5f},
              {AIDirectionType::Bricks, 2.0f}}};
 }
-inline const FloatRange kEasyForce{0.45f, 0.75f};
+inline const FloatRange kEasyForce{0.35f, 0.65f};
 
 /// Hard: most throws into the densest bricks at a strength that reaches them, the basket double
 /// throw now and then, and shots at the player that break the player's aim. The force decides the
-/// duel more than the weights: against the casual autopilot over 100 seeds, a hard range of
-/// [0.7, 1] won level index 10 for the bot 61 % of the time, [0.6, 0.9] 34 %, [0.62, 0.92] 44 %:
-/// a fair duel there, after the first bot level (index 2) is still won 87 % of the time.
+/// duel more than the weights: against the casual autopilot over 100 seeds (before the bot's
+/// upgrades), a hard range of [0.7, 1] won level index 10 for the bot 61 % of the time, [0.6, 0.9]
+/// 34 %, [0.62, 0.92] 44 %; with its upgrades and a player who buys now and then, 54 %: a fair duel.
 inline DirectionSettings HardDirections() {
     return {{{AIDirectionType::Randrom, 1.6f},
              {AIDirectionType::Basket, 0.8f},
