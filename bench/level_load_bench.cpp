@@ -1,62 +1,93 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
-
-#include "app/scene/Brick.h"
-#include "app/scene/Tuning.h"
-#include "engine/core/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Texture.h"
-#include "game/walls/WallCubeCreator.h"
+#include "engine/physics/BalancedOrder.h"
+#include "game_Wall.h"
 
 namespace {
 
-// Loading the biggest wall a level may have: a 64 × 64 picture, every pixel opaque, 4,096 bricks
-// (each a body with two colliders, a renderer and the brick's components), the previous wall
-// torn down first. Side by side with making and filing the same bodies straight in Bullet.
-constexpr int kSide = 64;
+// Loading a level's wall from a square picture, every pixel opaque (a 64 × 64 one is the largest a level may have),
+// the previous wall of the same size standing until then: the game's wall builder with the game's bricks, up to the
+// wall filed in the physics world with its first pair search done. Beside it the same bodies straight in Bullet,
+// static like ours: the old ones removed and deleted, the new ones made, filed and their pairs searched, written the
+// way a user would (one by one, in grid order) and the best way we know (balanced order, pair search deferred to one
+// pass at the end).
+using wall_bench::GameWall;
+using wall_bench::RawWorld;
+using wall_bench::WallSides;
 
-void BM_LoadWall64Engine(benchmark::State& state) {
-    engine::Scene scene;
-    scene.System<engine::PhysicsWorld>().SetLayerCollision(0, 0, false);
-    engine::Texture picture(kSide, kSide, engine::Color(0.9f, 0.3f, 0.3f, 1.0f));
-    auto& creator = scene.CreateObject("Wall").AddComponent<WallCubeCreator>();
-    UseGameBricks(creator);
-    creator._texture = &picture;
-    for (auto _ : state) {
-        creator.CreateWall();
-        scene.System<engine::PhysicsWorld>().SyncTransforms();  // filed in Bullet, as the first step would
-    }
-    state.counters["bricks"] = creator.GetTotalBrickCount();
+void BM_LoadWall_Engine(benchmark::State& state) {
+    GameWall wall(static_cast<int>(state.range(0)));
+    wall.Load();
+    for (auto _ : state) wall.Load();
+    state.counters["bricks"] = wall.creator->GetTotalBrickCount();
 }
-BENCHMARK(BM_LoadWall64Engine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadWall_Engine)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadWall64RawBullet(benchmark::State& state) {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setForceUpdateAllAabbs(false);
-    btSphereShape shape(0.125f);
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
+// Nothing to re-use: the first level, or a wall whose every brick was knocked loose.
+void BM_LoadWall_EngineFirstBuild(benchmark::State& state) {
     for (auto _ : state) {
-        for (auto& body : bodies) world.removeRigidBody(body.get());
-        bodies.clear();
-        for (int i = 0; i < kSide; ++i)
-            for (int j = 0; j < kSide; ++j) {
-                btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &shape);
-                info.m_startWorldTransform.setOrigin(btVector3(0.25f * i, 0.25f * j, 0));
-                bodies.push_back(std::make_unique<btRigidBody>(info));
-                bodies.back()->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-                world.addRigidBody(bodies.back().get(), 1, ~1);
-            }
+        state.PauseTiming();
+        auto wall = std::make_unique<GameWall>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        wall->Load();
+        state.PauseTiming();
+        wall.reset();
+        state.ResumeTiming();
     }
-    for (auto& body : bodies) world.removeRigidBody(body.get());
 }
-BENCHMARK(BM_LoadWall64RawBullet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadWall_EngineFirstBuild)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RawLoad(benchmark::State& state, bool balanced) {
+    RawWorld raw;
+    raw.broadphase.m_deferedcollide = balanced;
+    const std::vector<btVector3> cells = wall_bench::GridCells(static_cast<int>(state.range(0)));
+    std::vector<uint32_t> order(cells.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (balanced) {
+        std::vector<engine::Vector3> centres;
+        for (const btVector3& c : cells) centres.emplace_back(c.x(), c.y(), c.z());
+        order = engine::BalancedOrder(centres);
+    }
+    auto fill = [&] {
+        raw.RemoveBricks();
+        raw.bricks.reserve(cells.size());
+        for (uint32_t i : order) raw.AddBrick(raw.MakeBrick(cells[i]));
+        raw.FindPairs();
+    };
+    fill();
+    for (auto _ : state) fill();
+    state.counters["bricks"] = static_cast<double>(raw.bricks.size());
+}
+
+void BM_LoadWall_RawGridOrder(benchmark::State& state) { RawLoad(state, false); }
+BENCHMARK(BM_LoadWall_RawGridOrder)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadWall_RawBalancedDeferred(benchmark::State& state) { RawLoad(state, true); }
+BENCHMARK(BM_LoadWall_RawBalancedDeferred)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two frames after a load, where whatever the load left undone would land: reported as the worse of the two.
+void BM_FramesAfterLoad(benchmark::State& state) {
+    GameWall wall(static_cast<int>(state.range(0)));
+    wall.Load();
+    wall.Settle();
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        wall.Load();
+        state.ResumeTiming();
+        for (int frame = 0; frame < 2; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            wall.scene.Tick(0.02f);
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_FramesAfterLoad)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace

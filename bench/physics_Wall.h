@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "raw_Bullet.h"
 
 // The game's worst case, built twice: through our components, and straight in Bullet with the same bodies, layers
 // and settings. A 64 × 64 wall of standing bricks (radius 0.25, spacing 0.5) on layer 0, 200 loose bricks falling on
@@ -75,12 +76,7 @@ struct EngineWall {
 };
 
 /// The raw side: the same bodies straight in Bullet.
-struct RawWall {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+struct RawWall : raw_bullet::World {
     btSphereShape brickShape{kBrickRadius};
     btBoxShape looseShape{btVector3(0.25f, 0.25f, 0.25f)};
     btSphereShape ballShape{0.3f};

@@ -154,11 +154,26 @@ glm::vec3 Transform::InverseTransformVector(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 0.0f));
 }
 
+void Transform::AddListener(TransformListener& listener) {
+    listener.nextListener_ = listeners_;
+    listeners_ = &listener;
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    for (TransformListener** link = &listeners_; *link; link = &(*link)->nextListener_)
+        if (*link == &listener) {
+            *link = listener.nextListener_;
+            listener.nextListener_ = nullptr;
+            return;
+        }
+}
+
 void Transform::MarkDirty() {
     ++changeCount_;
     // A dirty transform's subtree is dirty already, except for the counters, which must all move.
     worldDirty_ = true;
-    if (listener_) listener_->OnTransformChanged(*this);
+    for (TransformListener* listener = listeners_; listener; listener = listener->nextListener_)
+        listener->OnTransformChanged(*this);
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -12,14 +12,19 @@ namespace engine {
 class GameObject;
 class Transform;
 
-/// Told when a transform's world placement may have changed, so a system that mirrors it (physics) re-files only what
-/// moved instead of polling everything. Called inside the change, once per call that bumps changeCount().
+/// Told when a transform's world placement may have changed, so a system that mirrors it (physics, drawing) re-files
+/// only what moved instead of polling everything. Called inside the change, once per call that bumps changeCount().
+/// A transform keeps its listeners in a list threaded through them: adding or removing one allocates nothing.
 class TransformListener {
 public:
     virtual void OnTransformChanged(Transform& transform) = 0;
 
 protected:
     ~TransformListener() = default;
+
+private:
+    friend class Transform;
+    TransformListener* nextListener_ = nullptr;
 };
 
 /// Placement of a game object in the scene graph: local position, rotation and scale under an
@@ -91,9 +96,9 @@ public:
 
     /// Bumped whenever this transform's world placement may have changed (its own or an ancestor's).
     uint32_t changeCount() const { return changeCount_; }
-    /// One listener per transform (null for none); it must outlive its registration.
-    void SetListener(TransformListener* listener) { listener_ = listener; }
-    TransformListener* listener() const { return listener_; }
+    /// A listener is told until it is removed; it must be removed before it goes. Each listens to one transform.
+    void AddListener(TransformListener& listener);
+    void RemoveListener(TransformListener& listener);
 
 private:
     friend class Scene;
@@ -109,7 +114,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     uint32_t changeCount_ = 0;
-    TransformListener* listener_ = nullptr;
+    TransformListener* listeners_ = nullptr;
 };
 
 }  // namespace engine

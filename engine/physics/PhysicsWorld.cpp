@@ -11,6 +11,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/FixedTree.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TransformWatch.h"
 
@@ -37,6 +38,7 @@ uint32_t Depth(const Transform& t) {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : SceneSystem(scene),
       bullet_(std::make_unique<BulletWorld>(MakeFilter())),
+      fixed_(std::make_unique<FixedTree>(bullet_->broadphase(), bullet_->dispatcher())),
       contacts_(std::make_unique<ContactTracker>()),
       fixedStep_(scene.time().fixedDeltaTime()) {
     masks_.fill(kAllLayers);
@@ -140,7 +142,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
     if (body.inWorld_) {
-        bullet_->world().removeRigidBody(body.body_.get());
+        Unfile(*body.body_);
         body.inWorld_ = false;
         std::erase(moving_, &body);
     }
@@ -177,7 +179,7 @@ void PhysicsWorld::QueueRefile(Rigidbody& body) {
 
 void PhysicsWorld::TakeOut(Rigidbody& body) {
     if (body.inWorld_) {
-        bullet_->world().removeRigidBody(body.body_.get());
+        Unfile(*body.body_);
         body.inWorld_ = false;
         std::erase(moving_, &body);
     }
@@ -256,22 +258,20 @@ void PhysicsWorld::InsertOwn(Collider& collider) {
     object.setWorldTransform(ToBullet(collider.WorldPose()));
     collider.syncedChangeCount_ = collider.transform().changeCount();
     const int layer = collider.gameObject().layer();
-    bullet_->world().addCollisionObject(&object, static_cast<int>(1u << layer),
-                                        static_cast<int>(masks_[static_cast<size_t>(layer)]));
+    File(object, static_cast<int>(1u << layer), static_cast<int>(masks_[static_cast<size_t>(layer)]));
     const bool riding = collider.body_ && collider.body_->inWorld_ && collider.body_->body_->isActive();
     object.forceActivationState(riding ? ACTIVE_TAG : ISLAND_SLEEPING);
     if (collider.body_) collider.body_->triggers_.push_back(&collider);
 }
 
 void PhysicsWorld::RemoveOwn(Collider& collider) {
-    bullet_->world().removeCollisionObject(collider.object_.get());
+    Unfile(*collider.object_);
     if (collider.body_) std::erase(collider.body_->triggers_, &collider);
 }
 
 void PhysicsWorld::Refile(Rigidbody& body) {
-    btDiscreteDynamicsWorld& world = bullet_->world();
     if (body.inWorld_) {
-        world.removeRigidBody(body.body_.get());
+        Unfile(*body.body_);
         body.inWorld_ = false;
         std::erase(moving_, &body);
     }
@@ -279,7 +279,7 @@ void PhysicsWorld::Refile(Rigidbody& body) {
     const bool ignores = std::any_of(body.solids_.begin(), body.solids_.end(),
                                      [](const Collider* c) { return !c->ignored_.empty(); });
     body.body_->setUserIndex2(ignores ? 1 : 0);
-    world.addRigidBody(body.body_.get(), static_cast<int>(GroupOf(body)), static_cast<int>(MaskOf(body)));
+    File(*body.body_, static_cast<int>(GroupOf(body)), static_cast<int>(MaskOf(body)));
     body.inWorld_ = true;
     body.depth_ = Depth(body.transform());
     if (body.kind_ != Rigidbody::Kind::Standing) {
@@ -300,12 +300,11 @@ void PhysicsWorld::ProcessWatch(TransformWatch& watch) {
         }
         return;
     }
-    btDiscreteDynamicsWorld& world = bullet_->world();
     if (Rigidbody* body = watch.body; body && body->inWorld_ && !body->refileQueued_) {
         if (t.changeCount() != body->syncedChangeCount_) {
             body->Teleport({t.position(), t.rotation()});
             body->syncedChangeCount_ = t.changeCount();
-            world.updateSingleAabb(body->body_.get());
+            Refresh(*body->body_);
         }
     }
     for (Collider* c : watch.colliders) {
@@ -317,7 +316,7 @@ void PhysicsWorld::ProcessWatch(TransformWatch& watch) {
             }
             c->object_->setWorldTransform(ToBullet(c->WorldPose()));
             c->syncedChangeCount_ = t.changeCount();
-            world.updateSingleAabb(c->object_.get());
+            Refresh(*c->object_);
         } else if (c->mode_ == Collider::Mode::Child) {
             Rigidbody& body = *c->body_;
             if (!body.inWorld_ || body.refileQueued_) continue;
@@ -332,31 +331,56 @@ void PhysicsWorld::ProcessWatch(TransformWatch& watch) {
             c->offset_ = offset;
             const auto index = std::find(body.solids_.begin(), body.solids_.end(), c) - body.solids_.begin();
             body.compound_->updateChildTransform(static_cast<int>(index), ToBullet(offset));
-            world.updateSingleAabb(body.body_.get());
+            Refresh(*body.body_);
         }
     }
 }
 
 void PhysicsWorld::RefileEverything() {
-    // Bullet's own object order keeps the outcome repeatable.
-    btDiscreteDynamicsWorld& world = bullet_->world();
-    const btCollisionObjectArray& array = world.getCollisionObjectArray();
+    // Bullet's own object order, then the fixed tree's, keeps the outcome repeatable.
+    const btCollisionObjectArray& array = bullet_->world().getCollisionObjectArray();
     std::vector<btCollisionObject*> all;
     for (int i = 0; i < array.size(); ++i) all.push_back(array[i]);
-    for (btCollisionObject* object : all) world.removeCollisionObject(object);
+    const std::vector<btCollisionObject*> fixed = fixed_->Objects();
+    all.insert(all.end(), fixed.begin(), fixed.end());
+    for (btCollisionObject* object : all) Unfile(*object);
     for (btCollisionObject* object : all) {
         if (object->getUserIndex() == kBodyObject) {
             auto& body = *static_cast<Rigidbody*>(object->getUserPointer());
-            world.addRigidBody(body.body_.get(), static_cast<int>(GroupOf(body)), static_cast<int>(MaskOf(body)));
+            File(*object, static_cast<int>(GroupOf(body)), static_cast<int>(MaskOf(body)));
         } else {
             auto& collider = *static_cast<Collider*>(object->getUserPointer());
             const int layer = collider.gameObject().layer();
             const int activation = object->getActivationState();
-            world.addCollisionObject(object, static_cast<int>(1u << layer),
-                                     static_cast<int>(masks_[static_cast<size_t>(layer)]));
+            File(*object, static_cast<int>(1u << layer), static_cast<int>(masks_[static_cast<size_t>(layer)]));
             object->forceActivationState(activation);
         }
     }
+}
+
+void PhysicsWorld::File(btCollisionObject& object, int group, int mask) {
+    if (object.isStaticObject())
+        fixed_->Add(object, group, mask);
+    else if (btRigidBody* body = btRigidBody::upcast(&object))
+        bullet_->world().addRigidBody(body, group, mask);
+    else
+        bullet_->world().addCollisionObject(&object, group, mask);
+}
+
+void PhysicsWorld::Unfile(btCollisionObject& object) {
+    if (fixed_->Holds(object))
+        fixed_->Remove(object);
+    else if (btRigidBody* body = btRigidBody::upcast(&object))
+        bullet_->world().removeRigidBody(body);
+    else
+        bullet_->world().removeCollisionObject(&object);
+}
+
+void PhysicsWorld::Refresh(btCollisionObject& object) {
+    if (fixed_->Holds(object))
+        fixed_->Moved(object);
+    else
+        bullet_->world().updateSingleAabb(&object);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -383,6 +407,7 @@ void PhysicsWorld::SyncTransforms() {
                 Refile(*body);
             }
     }
+    fixed_->Flush();
     if (movingUnsorted_) {
         std::sort(moving_.begin(), moving_.end(), [](const Rigidbody* a, const Rigidbody* b) {
             return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->serial_ < b->serial_;
@@ -406,6 +431,14 @@ void PhysicsWorld::FixedStep(float step) {
     Deliver(events_);
     events_.clear();
 }
+
+void PhysicsWorld::Draw() { SyncTransforms(); }
+
+size_t PhysicsWorld::steppedObjectCount() const {
+    return static_cast<size_t>(bullet_->world().getNumCollisionObjects());
+}
+
+size_t PhysicsWorld::standingObjectCount() const { return fixed_->size(); }
 
 void PhysicsWorld::BeforeStep() {
     for (Rigidbody* body : moving_) {

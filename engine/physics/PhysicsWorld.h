@@ -21,6 +21,7 @@ namespace engine {
 class BulletWorld;
 class Collider;
 class ContactTracker;
+class FixedTree;
 class Rigidbody;
 class Transform;
 struct ContactEvent;
@@ -28,13 +29,17 @@ struct TransformWatch;
 
 /// The scene's rigid-body world (Bullet underneath), got with scene.System<PhysicsWorld>(). Once per fixed step it
 /// steps the simulation by exactly that step, writes moved bodies' poses to their transforms, then reports contacts
-/// and triggers to components. Changes made between steps (new colliders, layers, kinds, moved transforms) are
-/// filed before the next step or query; only what changed costs anything.
+/// and triggers to components. Changes made during a frame (new colliders, layers, kinds, moved transforms) are
+/// filed at its end, and before any step or query that comes first; only what changed costs anything.
+///
+/// What stands still (static colliders, kinematic bodies nothing has moved) is kept out of Bullet's world, in the
+/// broadphase's fixed tree alone (FixedTree): a step never visits it, so a standing wall costs a step nothing. A wall
+/// built or moved in a frame is filed at the frame's end in one balanced batch, its first pair search included, so
+/// the frames after a load pay nothing for it.
 ///
 /// For the scene: switch off layer pairs that never need to meet (standing bricks against each other: thousands of
 /// idle pairs otherwise). Triggers see a body one step late, so a trigger must be thicker than a fast body's travel
-/// per step (0.36 at 18 units/s). Filing a freshly built wall and the first step over it cost about 15 ms: do them
-/// at load (SyncTransforms, or a frame).
+/// per step (0.36 at 18 units/s).
 class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -64,10 +69,16 @@ public:
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, uint32_t layerMask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide);
 
-    /// Files every change made since the last step now (the step and the queries do it themselves).
+    /// Files every change made since the last step now (the step, the queries and the frame's end do it themselves).
     void SyncTransforms();
+    /// Bullet objects a step walks (free and moving bodies, triggers riding bodies), and those standing still in the
+    /// fixed tree, which no step visits; as of the last sync. Tests and benchmarks read them.
+    size_t steppedObjectCount() const;
+    size_t standingObjectCount() const;
 
     void FixedStep(float step) override;
+    /// The frame's last hook: files what the frame changed (a level's wall), so the next step finds it filed.
+    void Draw() override;
 
 private:
     friend class Collider;
@@ -99,6 +110,11 @@ private:
     void InsertOwn(Collider& collider);
     void RemoveOwn(Collider& collider);
     void RefileEverything();
+    /// Bullet objects go where their kind belongs: static ones in the fixed tree, the rest in Bullet's world.
+    void File(btCollisionObject& object, int group, int mask);
+    void Unfile(btCollisionObject& object);
+    /// The object's placement changed: its bounds are filed again.
+    void Refresh(btCollisionObject& object);
     Rigidbody* NearestBody(const Collider& collider) const;
     /// The collider's placement in its body's frame.
     static Pose OffsetIn(const Collider& collider, const Rigidbody& body);
@@ -120,6 +136,7 @@ private:
     bool Collides(const Collider& a, const Collider& b) const;
 
     std::unique_ptr<BulletWorld> bullet_;
+    std::unique_ptr<FixedTree> fixed_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<ContactEvent> events_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

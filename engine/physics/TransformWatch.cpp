@@ -5,10 +5,10 @@
 namespace engine {
 
 TransformWatch::TransformWatch(PhysicsWorld& w, Transform& t) : world(w), transform(t), parent(t.parent()) {
-    transform.SetListener(this);
+    transform.AddListener(*this);
 }
 
-TransformWatch::~TransformWatch() { transform.SetListener(nullptr); }
+TransformWatch::~TransformWatch() { transform.RemoveListener(*this); }
 
 void TransformWatch::OnTransformChanged(Transform& changed) {
     // The world's own write-back of a body's pose is no news.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class btCollisionObject;
+class btCollisionDispatcher;
+struct btDbvtBroadphase;
+
+namespace engine {
+
+/// The Bullet objects that stand still (static colliders and triggers, standing bodies), kept out of Bullet's world
+/// and filed straight into its broadphase's fixed tree. Bullet's step walks every object of its world several times
+/// (bounds, kinematic state, islands); it never sees these, so a standing wall costs a step nothing. Pairs, contacts
+/// and queries find them as usual, through the broadphase.
+///
+/// New and moved objects wait in a queue until Flush, which files them in one balanced batch (a wall inserted in the
+/// order it was built would make a deep, lopsided tree) and at once finds their pairs with the objects in motion, so
+/// neither the filing nor its first pair search is left to a later step. Pairs among fixed objects are never
+/// searched: two objects that stand still never touch anything. Removal is immediate.
+class FixedTree {
+public:
+    FixedTree(btDbvtBroadphase& broadphase, btCollisionDispatcher& dispatcher);
+    ~FixedTree();
+    FixedTree(const FixedTree&) = delete;
+    FixedTree& operator=(const FixedTree&) = delete;
+
+    /// Takes in an object that is in no world, with the broadphase filter bits Bullet's world would give it; it is
+    /// filed at the next Flush.
+    void Add(btCollisionObject& object, int group, int mask);
+    /// The object's placement or shape changed: it is filed again at the next Flush.
+    void Moved(btCollisionObject& object);
+    /// Out of the tree now, with its pairs; a queued object simply leaves the queue.
+    void Remove(btCollisionObject& object);
+    bool Holds(const btCollisionObject& object) const;
+    /// Files the queued objects and finds their pairs with the objects in motion.
+    void Flush();
+    bool HasQueued() const { return !queue_.empty(); }
+
+    /// Every object held, in the order they came (changed by removals only): filing them again in this order
+    /// gives the same tree.
+    std::vector<btCollisionObject*> Objects() const;
+    /// The filter bits an object was taken in with.
+    int GroupOf(const btCollisionObject& object) const;
+    int MaskOf(const btCollisionObject& object) const;
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        btCollisionObject* object;
+        int group;
+        int mask;
+        bool queued;
+    };
+    Entry& EntryOf(const btCollisionObject& object);
+    const Entry& EntryOf(const btCollisionObject& object) const;
+    void Queue(Entry& entry);
+    void TakeLeafOut(btCollisionObject& object);
+
+    btDbvtBroadphase& broadphase_;
+    btCollisionDispatcher& dispatcher_;
+    std::vector<Entry> entries_;  // each object's user index 3 is its place here
+    std::vector<btCollisionObject*> queue_;
+};
+
+}  // namespace engine
