@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <cassert>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -47,7 +49,25 @@ Material& Material::operator=(const Material& other) {
     return *this;
 }
 
-void Material::Touch() { revision_ = NextRevision(); }
+Material::~Material() { assert(!listeners_ && "a material's listeners leave before it goes"); }
+
+void Material::AddListener(MaterialListener& listener) {
+    listener.previous_ = nullptr;
+    listener.next_ = listeners_;
+    if (listeners_) listeners_->previous_ = &listener;
+    listeners_ = &listener;
+}
+
+void Material::RemoveListener(MaterialListener& listener) {
+    (listener.previous_ ? listener.previous_->next_ : listeners_) = listener.next_;
+    if (listener.next_) listener.next_->previous_ = listener.previous_;
+    listener.previous_ = listener.next_ = nullptr;
+}
+
+void Material::Touch() {
+    revision_ = NextRevision();
+    for (MaterialListener* listener = listeners_; listener; listener = listener->next_) listener->OnMaterialChanged(*this);
+}
 
 void Material::SetColor(const Color& color) {
     color_ = color;

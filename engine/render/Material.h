@@ -7,7 +7,23 @@
 
 namespace engine {
 
+class Material;
 class Texture;
+
+/// Told when a material it listens to changes (a renderer drawing it, so that a still one costs nothing until then).
+/// A material keeps its listeners in a list threaded through them: adding or removing one is constant time.
+class MaterialListener {
+public:
+    virtual void OnMaterialChanged(const Material& material) = 0;
+
+protected:
+    ~MaterialListener() = default;
+
+private:
+    friend class Material;
+    MaterialListener* previous_ = nullptr;
+    MaterialListener* next_ = nullptr;
+};
 
 enum class Shading : uint8_t { Lit, Unlit };
 enum class BlendMode : uint8_t { Opaque, Transparent };
@@ -23,8 +39,10 @@ public:
     static const std::shared_ptr<Material>& Default();
 
     Material(Shading shading, BlendMode blend, const Color& color);
+    /// A copy looks the same and has no listeners; an assigned material keeps its own.
     Material(const Material& other);
     Material& operator=(const Material& other);
+    ~Material();
 
     const Color& color() const { return color_; }
     void SetColor(const Color& color);
@@ -43,6 +61,10 @@ public:
     /// material for another always sees a new value.
     uint32_t revision() const { return revision_; }
 
+    /// The listener is told of every change until it is removed; it listens to one material at a time.
+    void AddListener(MaterialListener& listener);
+    void RemoveListener(MaterialListener& listener);
+
 private:
     void Touch();
 
@@ -51,6 +73,7 @@ private:
     Color color_;
     std::shared_ptr<const Texture> texture_;
     uint32_t revision_ = 0;
+    MaterialListener* listeners_ = nullptr;
 };
 
 }  // namespace engine

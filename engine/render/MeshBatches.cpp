@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
@@ -30,6 +29,20 @@ void MeshBatches::Write(Member& member, InstanceData& instance) {
 
 void MeshBatches::Add(MeshRenderer& renderer) {
     if (!renderer.material_) renderer.material_ = Material::Default();
+    renderer.batches_ = this;
+    renderer.transform().AddListener(renderer);
+    renderer.material_->AddListener(renderer);
+    Place(renderer);
+}
+
+void MeshBatches::Remove(MeshRenderer& renderer) {
+    Unplace(renderer);
+    renderer.transform().RemoveListener(renderer);
+    renderer.material_->RemoveListener(renderer);
+    renderer.batches_ = nullptr;
+}
+
+void MeshBatches::Place(MeshRenderer& renderer) {
     if (renderer.material_->IsBlended()) {
         renderer.batch_ = MeshRenderer::kNone;
         renderer.slot_ = static_cast<uint32_t>(blended_.size());
@@ -44,9 +57,10 @@ void MeshBatches::Add(MeshRenderer& renderer) {
     batch.instances.emplace_back();
     Write(batch.members.back(), batch.instances.back());
     ++batch.revision;
+    awake_.Add(renderer);  // its body may be drawn at an in-between pose
 }
 
-void MeshBatches::Remove(MeshRenderer& renderer) {
+void MeshBatches::Unplace(MeshRenderer& renderer) {
     const uint32_t slot = renderer.slot_;
     if (slot == MeshRenderer::kNone) return;
     if (renderer.batch_ == MeshRenderer::kNone) {
@@ -61,43 +75,54 @@ void MeshBatches::Remove(MeshRenderer& renderer) {
         batch.members.pop_back();
         batch.instances.pop_back();
         ++batch.revision;
+        awake_.Remove(renderer);
     }
     renderer.batch_ = renderer.slot_ = MeshRenderer::kNone;
 }
 
-void MeshBatches::MaterialSwapped(MeshRenderer& renderer) {
-    if (renderer.batch_ != MeshRenderer::kNone)
-        batches_[renderer.batch_]->members[renderer.slot_].material = renderer.material_.get();
+void MeshBatches::MaterialSwapped(MeshRenderer& renderer, Material* old) {
+    if (old) old->RemoveListener(renderer);
+    renderer.material_->AddListener(renderer);
+    if (renderer.batch_ == MeshRenderer::kNone) return;
+    batches_[renderer.batch_]->members[renderer.slot_].material = renderer.material_.get();
+    awake_.Add(renderer);
 }
 
-bool MeshBatches::Refresh(Batch& batch, uint32_t index) {
+void MeshBatches::Wake(MeshRenderer& renderer) {
+    if (renderer.batch_ != MeshRenderer::kNone) awake_.Add(renderer);  // the blended are looked at every frame
+}
+
+MeshBatches::Look MeshBatches::Refresh(Batch& batch, uint32_t index) {
     Member& member = batch.members[index];
     const Material& material = *member.material;
     const bool recoloured = material.revision() != member.materialRevision;
-    if (recoloured && (material.IsBlended() || !(KeyOf(*member.renderer) == batch.key))) return false;
+    if (recoloured && (material.IsBlended() || !(KeyOf(*member.renderer) == batch.key))) return Look::Moves;
     Matrix4 drawn;
     const bool interpolated = member.hasBody && member.renderer->InterpolatedMatrix(drawn);
     const bool moved = member.transform->changeCount() != member.transformChange || member.interpolated;
-    if (!moved && !recoloured && !interpolated) return true;
-    Write(member, batch.instances[index]);
-    if (interpolated) batch.instances[index].model = drawn;
+    if (moved || recoloured || interpolated) {
+        Write(member, batch.instances[index]);
+        if (interpolated) batch.instances[index].model = drawn;
+        ++batch.revision;
+    }
     member.interpolated = interpolated;
-    ++batch.revision;
-    return true;
+    return interpolated ? Look::Interpolated : Look::Still;
 }
 
 void MeshBatches::Collect(std::vector<MeshDraw>& opaque) {
     moving_.clear();
-    for (auto& owned : batches_) {
-        Batch& batch = *owned;
-        for (uint32_t i = 0; i < batch.members.size(); ++i)
-            if (!Refresh(batch, i)) moving_.push_back(batch.members[i].renderer);
-    }
+    lookedAt_ = awake_.size();
+    // What was drawn as it stands goes back to sleep until its transform or material changes.
+    awake_.KeepIf([this](MeshRenderer& renderer) {
+        const Look look = Refresh(*batches_[renderer.batch_], renderer.slot_);
+        if (look == Look::Moves) moving_.push_back(&renderer);
+        return look != Look::Still;
+    });
     for (MeshRenderer* renderer : blended_)
         if (!renderer->material_->IsBlended()) moving_.push_back(renderer);
     for (MeshRenderer* renderer : moving_) {
-        Remove(*renderer);
-        Add(*renderer);
+        Unplace(*renderer);
+        Place(*renderer);
     }
     for (auto& owned : batches_) {
         Batch& batch = *owned;

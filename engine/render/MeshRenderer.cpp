@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBatches.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -26,23 +27,33 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    const std::shared_ptr<Material> old = std::move(material_);  // alive until the renderer stops listening to it
     material_ = material ? std::move(material) : Material::Default();
     ownsMaterial_ = false;
-    MaterialSwapped();
+    MaterialSwapped(old.get());
 }
 
 Material& MeshRenderer::material() {
     if (!ownsMaterial_) {
-        material_ = std::make_shared<Material>(*material_);
+        const std::shared_ptr<Material> old = material_;
+        material_ = std::make_shared<Material>(old ? *old : *Material::Default());
         ownsMaterial_ = true;
-        MaterialSwapped();
+        MaterialSwapped(old.get());
     }
     return *material_;
 }
 
-void MeshRenderer::MaterialSwapped() {
+void MeshRenderer::MaterialSwapped(Material* old) {
     if (registered_)
-        if (auto* system = scene().FindSystem<RenderSystem>()) system->MaterialSwapped(*this);
+        if (auto* system = scene().FindSystem<RenderSystem>()) system->MaterialSwapped(*this, old);
+}
+
+void MeshRenderer::OnTransformChanged(Transform&) {
+    if (awakeSlot_ == kNone && batches_) batches_->Wake(*this);
+}
+
+void MeshRenderer::OnMaterialChanged(const Material&) {
+    if (awakeSlot_ == kNone && batches_) batches_->Wake(*this);
 }
 
 void MeshRenderer::SetCastShadows(bool cast) {

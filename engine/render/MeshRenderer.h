@@ -5,19 +5,22 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
 class Mesh;
+class MeshBatches;
 class Rigidbody;
 
 /// Draws a mesh with a material. Opaque renderers of the same mesh and texture share one instanced
 /// draw; a standing one costs only a check of its transform's and material's change counters.
 /// Under a rigid body (on its object or above, looked up when the renderer is enabled) it is drawn
-/// at the body's interpolated pose, so motion stays smooth between physics steps.
-class MeshRenderer final : public Component {
+/// at the body's interpolated pose, so motion stays smooth between physics steps. While drawn it listens to its
+/// transform and material: a still renderer is not looked at by the frame until one of them changes.
+class MeshRenderer final : public Component, private TransformListener, private MaterialListener {
 public:
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material = nullptr);
@@ -53,7 +56,10 @@ private:
     friend class RenderSystem;
     friend class MeshBatches;
     static constexpr uint32_t kNone = UINT32_MAX;
-    void MaterialSwapped();
+    /// The renderer holds another material now; old (null when it had none) is still alive.
+    void MaterialSwapped(Material* old);
+    void OnTransformChanged(Transform& transform) override;
+    void OnMaterialChanged(const Material& material) override;
 
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<Material> material_;
@@ -65,6 +71,8 @@ private:
     uint32_t batch_ = kNone;  // index of its opaque batch, or kNone while it is blended
     uint32_t slot_ = kNone;   // in the batch or the blended list
     uint32_t shadowSlot_ = kNone;
+    uint32_t awakeSlot_ = kNone;      // among the batched renderers to look at in the next frame
+    MeshBatches* batches_ = nullptr;  // while in an opaque batch or the blended list
 };
 
 }  // namespace engine

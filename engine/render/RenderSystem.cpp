@@ -41,7 +41,8 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 RenderSystem::Stats RenderSystem::stats() const {
-    return {backend_->drawCalls(), meshes_.instancesWritten(), meshes_.renderers(), particles_.size()};
+    return {backend_->drawCalls(), meshes_.instancesWritten(), meshes_.renderers(), meshes_.lookedAt(),
+            particles_.size()};
 }
 
 Camera* RenderSystem::MainCamera() const {

@@ -40,6 +40,7 @@ public:
         int drawCalls = 0;
         uint64_t instancesWritten = 0;  // since the start: a standing scene adds none
         size_t meshRenderers = 0;
+        size_t meshRenderersLookedAt = 0;  // by the last frame: a standing scene looks at none
         size_t liveParticleSystems = 0;
     };
     Stats stats() const;
@@ -51,7 +52,7 @@ public:
     // Renderers call these as they are enabled and disabled.
     void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
-    void MaterialSwapped(MeshRenderer& renderer) { meshes_.MaterialSwapped(renderer); }
+    void MaterialSwapped(MeshRenderer& renderer, Material* old) { meshes_.MaterialSwapped(renderer, old); }
     void Add(SpriteRenderer& renderer) { sprites_.Add(renderer); }
     void Remove(SpriteRenderer& renderer) { sprites_.Remove(renderer); }
     void Add(TextLabel& label) { labels_.Add(label); }

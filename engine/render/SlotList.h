@@ -25,6 +25,21 @@ public:
         items_.pop_back();
         item.*Slot = kNone;
     }
+    /// Calls keep on every item in order and drops those it returns false for; the rest keep their order.
+    template <class F>
+    void KeepIf(F&& keep) {
+        size_t kept = 0;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            T* item = items_[i];
+            if (!keep(*item)) {
+                item->*Slot = kNone;
+                continue;
+            }
+            item->*Slot = static_cast<uint32_t>(kept);
+            items_[kept++] = item;
+        }
+        items_.resize(kept);
+    }
     const std::vector<T*>& items() const { return items_; }
     size_t size() const { return items_.size(); }
 
