@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/ui/UiDrawList.h"
+#include "support/LeakCheck.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr int kWidth = 240, kHeight = 320;
 class PixelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        testing_support::SkipLeakCheckAtExit();  // the GL driver is loaded below
         if (!engine::Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::WindowOptions options;
         options.width = kWidth;
