@@ -94,6 +94,16 @@ private:
     std::array<uint32_t, static_cast<size_t>(FramePass::Count)> passSlot_{kNotListed, kNotListed, kNotListed};
 };
 
+/// The component as a T, or null: dynamic_cast's answer, remembered per type of component, so that looking among many
+/// components of a few types costs a compare each instead of a walk of the type hierarchy. type is the component's
+/// own (typeid(*component)); given it, a component that is no T is not read at all.
+template <class T>
+T* ComponentCast(Component* component, const std::type_info& type);
+template <class T>
+T* ComponentCast(Component* component) {
+    return ComponentCast<T>(component, typeid(*component));
+}
+
 /// A type's name without its namespaces ("GameManager"), for log lines.
 std::string ShortTypeName(const std::type_info& type);
 /// A type's full name, namespaces and template arguments included ("std::vector<int, std::allocator<int> >").
@@ -110,6 +120,26 @@ constexpr uint8_t Component::OverriddenCallbacks() {
         bits |= 1u << static_cast<int>(FramePass::LateUpdate);
     if constexpr (!std::is_same_v<decltype(&T::Start), decltype(&Component::Start)>) bits |= kStartBit;
     return bits;
+}
+
+template <class T>
+T* ComponentCast(Component* component, const std::type_info& type) {
+    if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+        return component;  // Component itself
+    } else if constexpr (!std::is_base_of_v<Component, std::remove_cv_t<T>>) {
+        return dynamic_cast<T*>(component);  // an interface beside Component: a cross-cast
+    } else {
+        // A small table keyed by the component's type: a clash only costs a dynamic_cast. Single-threaded, as the
+        // frame is.
+        struct Answer {
+            const std::type_info* type = nullptr;
+            bool isT = false;
+        };
+        static std::array<Answer, 64> answers;
+        Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % answers.size()];
+        if (answer.type != &type) answer = {&type, dynamic_cast<T*>(component) != nullptr};
+        return answer.isT ? static_cast<T*>(component) : nullptr;
+    }
 }
 
 }  // namespace engine

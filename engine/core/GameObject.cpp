@@ -31,8 +31,14 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, uint8_t call
     ref.gameObject_ = this;
     ref.callbacks_ = callbacks;
     components_.push_back(std::move(component));
+    ComponentsChanged(components_.size() - 1);
     scene_->OnComponentAttached(ref);
     return ref;
+}
+
+void GameObject::ComponentsChanged(size_t first) {
+    for (size_t i = first; i < componentTypes_.size(); ++i)
+        componentTypes_[i] = i < components_.size() ? &typeid(*components_[i]) : nullptr;
 }
 
 }  // namespace engine

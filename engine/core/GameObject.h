@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,11 @@ private:
     friend class Scene;
     friend class Transform;
     Component& Attach(std::unique_ptr<Component> component, uint8_t callbacks);
+    /// The component at index i if it is a T (and alive), reading it only when it is.
+    template <class T>
+    T* ComponentAt(size_t i) const;
+    /// The component list changed from index first on.
+    void ComponentsChanged(size_t first);
     /// Depth-first over components of type T; visit returns false to stop the whole walk.
     template <class T, class F>
     static bool VisitTree(const GameObject& object, bool includeInactive, F& visit);
@@ -77,7 +84,16 @@ private:
     size_t storageIndex_ = 0;  // position in the scene's storage, for swap-and-pop removal
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The types of the first components, kept here so that a lookup reads only the component it finds.
+    std::array<const std::type_info*, kTypicalComponentCount> componentTypes_{};
 };
+
+template <class T>
+T* GameObject::ComponentAt(size_t i) const {
+    Component* c = components_[i].get();
+    T* typed = ComponentCast<T>(c, i < componentTypes_.size() ? *componentTypes_[i] : typeid(*c));
+    return typed && c->IsAlive() ? typed : nullptr;
+}
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
@@ -90,24 +106,24 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive()) return typed;
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (T* typed = ComponentAt<T>(i)) return typed;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive()) found.push_back(typed);
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (T* typed = ComponentAt<T>(i)) found.push_back(typed);
     return found;
 }
 
 template <class T, class F>
 bool GameObject::VisitTree(const GameObject& object, bool includeInactive, F& visit) {
     if (!includeInactive && !object.activeInHierarchy_) return true;
-    for (const auto& c : object.components_)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive())
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        if (T* typed = object.ComponentAt<T>(i))
             if (!visit(typed)) return false;
     for (Transform* child : object.transform_.children())
         if (!VisitTree<T>(child->gameObject(), includeInactive, visit)) return false;

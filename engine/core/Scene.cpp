@@ -203,9 +203,14 @@ void Scene::DestroyImmediate(Component* component) {
     Sync(c);  // OnDisable if it was running
     if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.ReleaseId();
-    auto& list = c.gameObject().components_;
+    GameObject& object = c.gameObject();
+    auto& list = object.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        const auto index = static_cast<size_t>(it - list.begin());
+        list.erase(it);
+        object.ComponentsChanged(index);
+    }
 }
 
 void Scene::DestroyImmediate(GameObject* object) {

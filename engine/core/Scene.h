@@ -180,8 +180,8 @@ template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     T* found = nullptr;
     auto first = [&](GameObject& object) {
-        for (const auto& c : object.components())
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive()) {
+        for (size_t i = 0; i < object.components().size(); ++i)
+            if (T* typed = object.template ComponentAt<T>(i)) {
                 found = typed;
                 return false;
             }
@@ -195,9 +195,8 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     auto all = [&](GameObject& object) {
-        for (const auto& c : object.components())
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->IsAlive())
-                found.push_back(typed);
+        for (size_t i = 0; i < object.components().size(); ++i)
+            if (T* typed = object.template ComponentAt<T>(i)) found.push_back(typed);
         return true;
     };
     VisitAll(includeInactive, all);

@@ -42,6 +42,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     gameObject_->scene().RefreshActivation(*gameObject_);
 }
 
+void Transform::Adopted(Transform& parent) {
+    parent_ = &parent;
+    MarkDirty();
+    gameObject_->scene().RefreshActivation(*gameObject_);
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &ancestor) return true;

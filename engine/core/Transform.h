@@ -44,6 +44,11 @@ public:
     Transform& root();
     /// Re-parents; keepWorld keeps the world placement (else the local values stay as they are).
     void SetParent(Transform* parent, bool keepWorld = true);
+    /// Moves the children pick(child) accepts under parent, after its own children and in their order, keeping
+    /// their local values, as SetParent(parent, false) would one by one; one pass over the children, however many
+    /// move (SetParent searches the old parent's child list each time).
+    template <class Pick>
+    void MoveChildrenTo(Transform& parent, Pick&& pick);
     bool IsChildOf(const Transform& ancestor) const;
     /// Position among its siblings (or among the scene's roots).
     int GetSiblingIndex() const;
@@ -102,6 +107,8 @@ public:
 
 private:
     friend class Scene;
+    /// The second half of a move: the child is on parent's list already.
+    void Adopted(Transform& parent);
     void MarkDirty();
     std::vector<Transform*>& siblings();
 
@@ -116,5 +123,18 @@ private:
     uint32_t changeCount_ = 0;
     TransformListener* listeners_ = nullptr;
 };
+
+template <class Pick>
+void Transform::MoveChildrenTo(Transform& parent, Pick&& pick) {
+    if (&parent == this || parent.IsChildOf(*this)) return;
+    std::vector<Transform*> moving;
+    std::erase_if(children_, [&](Transform* child) {
+        if (!pick(*child)) return false;
+        moving.push_back(child);
+        return true;
+    });
+    parent.children_.insert(parent.children_.end(), moving.begin(), moving.end());
+    for (Transform* child : moving) child->Adopted(parent);
+}
 
 }  // namespace engine
