@@ -16,6 +16,7 @@ namespace {
 constexpr int kFixedSet = btDbvtBroadphase::FIXED_SET;
 constexpr int kDynamicSet = btDbvtBroadphase::DYNAMIC_SET;
 constexpr int kFixedStage = btDbvtBroadphase::STAGECOUNT;  // the stage of proxies in the fixed set
+constexpr size_t kRebuildAt = 64;  // a smaller batch goes in leaf by leaf
 
 // The broadphase keeps each stage's proxies in a doubly linked list; these mirror its own helpers.
 void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
@@ -126,37 +127,52 @@ void FixedTree::Flush() {
     const std::vector<btCollisionObject*> batch = std::move(queue_);
     queue_.clear();
 
-    std::vector<btDbvtVolume> boxes;
-    std::vector<Vector3> centres;
-    boxes.reserve(batch.size());
-    centres.reserve(batch.size());
+    btDbvt& fixed = broadphase_.m_sets[kFixedSet];
+    // A batch as large as the tree (a wall built, or re-placed for a new level) has the whole tree built again from
+    // its leaves, which costs less than putting each leaf in on its own.
+    const bool rebuild = batch.size() >= kRebuildAt && batch.size() >= static_cast<size_t>(fixed.m_leaves) / 2;
     bool moved = false;
+    std::vector<btCollisionObject*> fresh;  // need a leaf in the fixed set
+    std::vector<btDbvtVolume> boxes;
+    fresh.reserve(batch.size());
+    boxes.reserve(batch.size());
     for (btCollisionObject* object : batch) {
         Entry& entry = EntryOf(*object);
         entry.queued = false;
         btVector3 min, max;  // the shape's own box, as Bullet's world files a new object
         object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
-        boxes.push_back(btDbvtVolume::FromMM(min, max));
-        centres.push_back(FromBullet((min + max) * btScalar(0.5)));
+        const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
         if (auto* proxy = static_cast<btDbvtProxy*>(object->getBroadphaseHandle())) {
-            TakeLeafOut(*object);
+            moved = true;
             proxy->m_aabbMin = min;
             proxy->m_aabbMax = max;
-            moved = true;
+            if (rebuild && proxy->stage == kFixedStage) {
+                proxy->leaf->volume = box;  // the rebuild below sets the tree right
+                continue;
+            }
+            TakeLeafOut(*object);
         } else {
             // As the broadphase makes a proxy, but bound for the fixed set at once and without a query of its own.
-            auto* fresh = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
+            auto* made = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
                 btDbvtProxy(min, max, object, entry.group, entry.mask);
-            fresh->m_uniqueId = ++broadphase_.m_gid;
-            object->setBroadphaseHandle(fresh);
+            made->m_uniqueId = ++broadphase_.m_gid;
+            object->setBroadphaseHandle(made);
         }
+        fresh.push_back(object);
+        boxes.push_back(box);
     }
-    btDbvt& fixed = broadphase_.m_sets[kFixedSet];
-    for (uint32_t i : BalancedOrder(centres)) {
-        auto& proxy = *static_cast<btDbvtProxy*>(batch[i]->getBroadphaseHandle());
-        proxy.leaf = fixed.insert(boxes[i], &proxy);
-        proxy.stage = kFixedStage;
-        Link(proxy, broadphase_.m_stageRoots[kFixedStage]);
+    if (rebuild) {
+        Rebuild(fresh, boxes);
+    } else {
+        std::vector<Vector3> centres;
+        centres.reserve(boxes.size());
+        for (const btDbvtVolume& box : boxes) centres.push_back(FromBullet(box.Center()));
+        for (uint32_t i : BalancedOrder(centres)) {
+            auto& proxy = *static_cast<btDbvtProxy*>(fresh[i]->getBroadphaseHandle());
+            proxy.leaf = fixed.insert(boxes[i], &proxy);
+            proxy.stage = kFixedStage;
+            Link(proxy, broadphase_.m_stageRoots[kFixedStage]);
+        }
     }
     // Pairs a moved object left behind go in the broadphase's own clean-up of pairs that stopped overlapping.
     if (moved) broadphase_.m_needcleanup = true;
@@ -172,6 +188,57 @@ void FixedTree::Flush() {
         // The broadphase's next clean-up looks at no fewer pairs than were new.
         broadphase_.m_newpairs += std::max(pairs.getNumOverlappingPairs() - before, 0);
     }
+}
+
+void FixedTree::Rebuild(const std::vector<btCollisionObject*>& fresh, const std::vector<btDbvtVolume>& boxes) {
+    btDbvt& fixed = broadphase_.m_sets[kFixedSet];
+    // The leaves stay; the inner nodes go (nodes are Bullet's aligned allocations, as the tree frees them).
+    std::vector<btDbvtNode*> leaves;
+    leaves.reserve(static_cast<size_t>(fixed.m_leaves) + fresh.size());
+    for (btDbvtProxy* proxy = broadphase_.m_stageRoots[kFixedStage]; proxy; proxy = proxy->links[1])
+        leaves.push_back(proxy->leaf);
+    std::vector<btDbvtNode*> open;
+    if (fixed.m_root && fixed.m_root->isinternal()) open.push_back(fixed.m_root);
+    while (!open.empty()) {
+        btDbvtNode* node = open.back();
+        open.pop_back();
+        for (btDbvtNode* child : node->childs)
+            if (child->isinternal()) open.push_back(child);
+        btAlignedFree(node);
+    }
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        auto& proxy = *static_cast<btDbvtProxy*>(fresh[i]->getBroadphaseHandle());
+        auto* leaf = new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode();
+        leaf->volume = boxes[i];
+        leaf->data = &proxy;
+        leaf->childs[1] = nullptr;  // a leaf
+        proxy.leaf = leaf;
+        proxy.stage = kFixedStage;
+        Link(proxy, broadphase_.m_stageRoots[kFixedStage]);
+        leaves.push_back(leaf);
+    }
+    std::vector<Vector3> centres;
+    centres.reserve(leaves.size());
+    for (const btDbvtNode* leaf : leaves) centres.push_back(FromBullet(leaf->volume.Center()));
+    std::vector<btDbvtNode*> sorted;
+    sorted.reserve(leaves.size());
+    for (uint32_t i : CurveOrder(centres)) sorted.push_back(leaves[i]);
+    fixed.m_root = sorted.empty() ? nullptr : Build(sorted.data(), sorted.size(), nullptr);
+    fixed.m_leaves = static_cast<int>(sorted.size());
+}
+
+btDbvtNode* FixedTree::Build(btDbvtNode** leaves, size_t count, btDbvtNode* parent) {
+    if (count == 1) {
+        leaves[0]->parent = parent;
+        return leaves[0];
+    }
+    auto* node = new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode();
+    node->parent = parent;
+    const size_t half = count / 2;
+    node->childs[0] = Build(leaves, half, node);
+    node->childs[1] = Build(leaves + half, count - half, node);
+    Merge(node->childs[0]->volume, node->childs[1]->volume, node->volume);
+    return node;
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 class btCollisionObject;
 class btCollisionDispatcher;
+struct btDbvtAabbMm;
 struct btDbvtBroadphase;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -16,7 +18,8 @@ namespace engine {
 ///
 /// New and moved objects wait in a queue until Flush, which files them in one balanced batch (a wall inserted in the
 /// order it was built would make a deep, lopsided tree) and at once finds their pairs with the objects in motion, so
-/// neither the filing nor its first pair search is left to a later step. Pairs among fixed objects are never
+/// neither the filing nor its first pair search is left to a later step. A batch as large as half the tree (a wall
+/// built or re-placed) has the whole tree built again from its leaves instead. Pairs among fixed objects are never
 /// searched: two objects that stand still never touch anything. Removal is immediate.
 class FixedTree {
 public:
@@ -56,6 +59,10 @@ private:
     const Entry& EntryOf(const btCollisionObject& object) const;
     void Queue(Entry& entry);
     void TakeLeafOut(btCollisionObject& object);
+    /// Builds the fixed set again, balanced, from its leaves and leaves for the fresh objects (their boxes beside).
+    void Rebuild(const std::vector<btCollisionObject*>& fresh, const std::vector<btDbvtAabbMm>& boxes);
+    /// A balanced subtree over leaves sorted along the curve, halving the run at every level.
+    static btDbvtNode* Build(btDbvtNode** leaves, size_t count, btDbvtNode* parent);
 
     btDbvtBroadphase& broadphase_;
     btCollisionDispatcher& dispatcher_;

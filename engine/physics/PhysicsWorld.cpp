@@ -291,14 +291,14 @@ void PhysicsWorld::Refile(Rigidbody& body) {
 void PhysicsWorld::ProcessWatch(TransformWatch& watch) {
     watch.queued = false;
     Transform& t = watch.transform;
-    if (t.parent() != watch.parent) {  // re-parented: it may ride on another body now
-        for (Collider* c : watch.colliders) QueueAttach(*c);
+    if (t.parent() != watch.parent) {  // re-parented: a collider here may ride on another body now
+        watch.parent = t.parent();
         if (watch.body) {
-            watch.body->depth_ = Depth(t);
+            watch.body->depth_ = Depth(t);  // its solids still ride on it
             movingUnsorted_ = true;
-            for (Collider* c : watch.body->solids_) QueueAttach(*c);
         }
-        return;
+        for (Collider* c : watch.colliders)
+            if (c->mode_ != Collider::Mode::Pending && NearestBody(*c) != c->body_) QueueAttach(*c);
     }
     if (Rigidbody* body = watch.body; body && body->inWorld_ && !body->refileQueued_) {
         if (t.changeCount() != body->syncedChangeCount_) {

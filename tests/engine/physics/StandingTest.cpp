@@ -115,6 +115,24 @@ TEST(StandingObjects, AMovedWallIsFoundWhereItStandsNowAndNotWhereItStood) {
     EXPECT_EQ(s.world().standingObjectCount(), 256u);
 }
 
+TEST(StandingObjects, ARebuiltTreeTakesRemovalsAndSmallAdditionsAfterwards) {
+    // A move of the whole wall builds the tree again; later bricks go and come one by one in the rebuilt tree.
+    PhysicsScene s;
+    Wall wall(s, 16);
+    s.Step();
+    wall.root->transform().SetPosition({0, 10, 0});
+    s.Step();
+    for (int i : {0, 17, 255}) s.scene().DestroyImmediate(&wall.bricks[static_cast<size_t>(i)]->gameObject());
+    auto& extra = s.Sphere("extra", {-3, 10, 0}, 0.25f, Body::Kinematic);
+    s.Step();
+    EXPECT_EQ(s.world().standingObjectCount(), 254u);
+    EXPECT_FALSE(s.world().Raycast({0, 10, -5}, {0, 0, 1})) << "brick 0,0 is gone";
+    EXPECT_FALSE(s.world().Raycast({0.5f, 10.5f, -5}, {0, 0, 1})) << "brick 1,1 is gone";
+    EXPECT_EQ(s.world().Raycast({0.5f, 10, -5}, {0, 0, 1})->collider, wall.bricks[16]);
+    EXPECT_EQ(s.world().Raycast({7, 17, -5}, {0, 0, 1})->collider, wall.bricks[14 * 16 + 14]);
+    EXPECT_EQ(s.world().Raycast({-3, 10, -5}, {0, 0, 1})->collider, &extra);
+}
+
 TEST(StandingObjects, DestroyedBricksLeaveTheTreeAndTheirPairs) {
     PhysicsScene s;
     Wall wall(s, 4);
@@ -143,7 +161,7 @@ TEST(StandingObjects, ALayerMatrixChangeRefilesTheStandingToo) {
     EXPECT_EQ(s.world().standingObjectCount(), 9u);
 }
 
-// The insertion order that keeps the fixed tree balanced: each range's median first, breadth first.
+// The insertion order that keeps the fixed tree balanced: each run's middle along the Z-order curve, breadth first.
 struct OrderCase {
     const char* name;
     std::vector<Vector3> centres;
@@ -152,7 +170,7 @@ struct OrderCase {
 
 class BalancedInsertion : public ::testing::TestWithParam<OrderCase> {};
 
-TEST_P(BalancedInsertion, TakesMediansBreadthFirst) {
+TEST_P(BalancedInsertion, TakesMiddlesBreadthFirst) {
     const OrderCase& c = GetParam();
     const std::vector<uint32_t> order = engine::BalancedOrder(c.centres);
     EXPECT_EQ(order, c.expected);
@@ -174,8 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"a_column_splits_along_y", Line(3, 0, 1), {1, 0, 2}},
                       OrderCase{"reversed", {{6, 0, 0}, {5, 0, 0}, {4, 0, 0}, {3, 0, 0}, {2, 0, 0}}, {2, 3, 0, 4, 1}},
                       OrderCase{"ties_go_by_index", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {1, 0, 2}},
-                      // A 2 × 2 grid built column by column: x first (as wide as tall), then y within each half.
-                      OrderCase{"a_grid", {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}}, {2, 1, 3, 0}}),
+                      // A 2 × 2 grid built column by column; the curve runs (0, 0), (1, 0), (0, 1), (1, 1).
+                      OrderCase{"a_grid", {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}}, {1, 2, 3, 0}},
+                      // A box far off squeezes the rest into one cell of the curve: they go by index.
+                      OrderCase{"one_far_off", {{0, 0, 0}, {0.001f, 0, 0}, {0.002f, 0, 0}, {1e6f, 0, 0}}, {2, 1, 3, 0}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
