@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
+#include "game/flow/Layers.h"
 #include "game/walls/WallCube.h"
 #include "toolkit/utils/ListUtility.h"
 
@@ -15,31 +16,60 @@ void WallCubeCreator::CreateWall() {
         CreateFromTexture();
     else
         CreateGrid();
+    FinishWall();
     _totalBrickCount = _container ? static_cast<int>(_container->transform().childCount()) : 0;
 }
 
+bool WallCubeCreator::Build::SameAs(const Build& other) const {
+    return engine::PrefabRecycler::SamePrefab(brickTemplate, other.brickTemplate) && fromTexture == other.fromTexture &&
+           wide == other.wide && scaleFactor == other.scaleFactor && rotation == other.rotation && scale == other.scale;
+}
+
+WallCubeCreator::Build WallCubeCreator::CurrentBuild() const {
+    return {_brickTemplate, _createFromTexture, _wideCube, _scaleFactor, transform().rotation(), transform().lossyScale()};
+}
+
 void WallCubeCreator::RebuildContainer() {
-    if (engine::Transform* old = transform().Find("Container")) scene().DestroyImmediate(&old->gameObject());
+    engine::Transform* old = transform().Find("Container");
+    const Build build = CurrentBuild();
+    const bool sameBuild = old && build.SameAs(_lastBuild);
+    _lastBuild = build;
     engine::GameObject& container = scene().CreateObject("Container");
     container.transform().SetParent(&transform(), true);
     container.transform().SetLocalPosition({0, 0, 0});
     _container = &container;
+    if (!old) return;
+    if (sameBuild) {
+        // A brick still on the blast layer was never knocked loose: it stands as it was built, and moves to the new
+        // container as it stands (the two containers sit alike on the wall, so its local placement holds).
+        old->MoveChildrenTo(container.transform(),
+                            [](engine::Transform& child) { return child.gameObject().layer() == Layers::Default; });
+        for (engine::Transform* brick : container.transform().children()) _recycler.Keep(brick->gameObject());
+    }
+    scene().DestroyImmediate(&old->gameObject());  // with the loose bricks still in it
 }
 
+void WallCubeCreator::FinishWall() { _recycler.DestroyKept(scene()); }
+
 engine::GameObject& WallCubeCreator::PlaceBrick(const glm::vec3& cellPosition) {
-    // Placed inside the copy's build, so its bodies wake up where they stand and are filed once.
-    return scene().Instantiate([&](engine::Scene& s) -> engine::GameObject& {
+    // Drawn axis by axis, x then y then z, a fresh shift per brick.
+    auto shifted = [&] {
+        const float x = engine::Random::Range(_offsetMin.x, _offsetMax.x);
+        const float y = engine::Random::Range(_offsetMin.y, _offsetMax.y);
+        const float z = engine::Random::Range(_offsetMin.z, _offsetMax.z);
+        return cellPosition + glm::vec3(x, y, z);
+    };
+    // A new brick is placed inside its build, so its bodies wake up where they stand and are filed once.
+    const engine::PrefabRecycler::Taken taken = _recycler.Take(scene(), [&](engine::Scene& s) -> engine::GameObject& {
         engine::GameObject& brick = _brickTemplate(s);
         const float wide = _wideCube ? 1.0f : 0.0f;
         brick.transform().SetLocalScale(glm::vec3(1.0f) * _scaleFactor + glm::vec3(1, 0, 0) * _scaleFactor * wide);
         brick.transform().SetParent(&_container->transform(), true);
-        // Drawn axis by axis, x then y then z, a fresh shift per brick.
-        const float x = engine::Random::Range(_offsetMin.x, _offsetMax.x);
-        const float y = engine::Random::Range(_offsetMin.y, _offsetMax.y);
-        const float z = engine::Random::Range(_offsetMin.z, _offsetMax.z);
-        brick.transform().SetLocalPosition(cellPosition + glm::vec3(x, y, z));
+        brick.transform().SetLocalPosition(shifted());
         return brick;
     });
+    if (taken.reused) taken.copy.transform().SetLocalPosition(shifted());
+    return taken.copy;
 }
 
 void WallCubeCreator::CreateFromTexture() {
