@@ -37,7 +37,7 @@ constexpr float kGravity = 9.81f - throwtuning::kBallExtraGravity.y;
 
 }  // namespace
 
-const engine::UiButton* Autopilot::ButtonToPress(bool& panelShown) {
+const engine::UiButton* Autopilot::ButtonToPress(bool onMenu, bool& panelShown) {
     panelShown = false;
     const auto pressable = [](const engine::UiButton* button) {
         return button && button->gameObject().activeInHierarchy() && button->interactable();
@@ -52,7 +52,7 @@ const engine::UiButton* Autopilot::ButtonToPress(bool& panelShown) {
             panelShown = true;
             return pressable(panel->_continueButton) ? panel->_continueButton : nullptr;
         }
-    if (shopped_) return nullptr;
+    if (!onMenu || shopped_) return nullptr;  // between a win and its panel there is nothing to buy yet
     shopped_ = true;
     if (Range(0.0f, 1.0f) >= kShopChance) return nullptr;
     std::vector<const engine::UiButton*> affordable;
@@ -151,7 +151,7 @@ void Autopilot::Pump(engine::InputState& state, double now) {
         if (now < nextAt_ || !manager) return;
         if (!manager->IsGameStarted()) {
             bool panelShown = false;
-            if (const engine::UiButton* button = ButtonToPress(panelShown)) {
+            if (const engine::UiButton* button = ButtonToPress(manager->Phase() == GamePhase::Menu, panelShown)) {
                 TapButton(state, *button, now);
                 return;
             }

@@ -56,7 +56,7 @@ private:
     bool AnyPanelShown() const;
     /// The button to press between levels: a shown panel's collect button once it can be pressed, or
     /// on the menu (once a visit, now and then) an upgrade it can afford. Null: nothing to press now.
-    const engine::UiButton* ButtonToPress(bool& panelShown);
+    const engine::UiButton* ButtonToPress(bool onMenu, bool& panelShown);
     /// Presses now and lifts in the next frame, as a finger does on a button.
     void TapButton(engine::InputState& state, const engine::UiButton& button, double now);
 
