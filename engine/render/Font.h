@@ -24,8 +24,11 @@ struct Glyph {
     float advance = 0.0f;
 };
 
-/// A TrueType face baked once into a signed-distance atlas, so one atlas draws sharp text and
-/// outlines at any size. Holds Latin-1 and common punctuation; other characters draw as '?'.
+/// A TrueType face with a signed-distance atlas, so one atlas draws sharp text and outlines at any
+/// size. Holds Latin-1 and common punctuation; other characters draw as '?'. Loading checks the file
+/// and lays the atlas out (every glyph's place and metrics); a glyph's field is drawn into the atlas
+/// the first time text uses it, when the atlas is next read (by the screen), so a run that draws
+/// nothing (headless) never bakes and a first frame bakes only the glyphs it shows.
 class Font {
 public:
     static Loaded<Font> Load(const std::filesystem::path& path);
@@ -37,18 +40,29 @@ public:
     float descent() const { return descent_; }
     float lineHeight() const { return lineHeight_; }
 
+    /// The glyph's metrics and place in the atlas; its first use has its field baked before the atlas is next read.
     const Glyph& GetGlyph(char32_t character) const;
     /// Extra advance between two characters, em units (0 outside ASCII).
     float Kerning(char32_t left, char32_t right) const;
 
-    /// Distance field in the alpha channel: 0.5 on the outline of a glyph, rising inside.
+    /// Distance field in the alpha channel: 0.5 on the outline of a glyph, rising inside; the glyphs used so far.
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
     /// How much the atlas value changes per em of distance from a glyph's edge.
     float fieldPerEm() const { return fieldPerEm_; }
 
 private:
-    Font() = default;
-    bool Bake(const std::vector<unsigned char>& file, std::string& error);
+    struct Baker;
+    /// Where a glyph's field goes in the atlas, and whether it is there or on its way (text has used it, or it
+    /// has no field: a blank, a character the font lacks).
+    struct Place {
+        int glyph = 0;  // in the file
+        int x = 0, y = 0, width = 0, height = 0;
+        bool used = true;
+    };
+
+    Font();
+    bool Prepare(std::vector<unsigned char> file, std::string& error);
+    const Glyph& Use(const Glyph& glyph, Place& place) const;
 
     static constexpr char32_t kFirstKerned = 32, kLastKerned = 126;
     static constexpr size_t kKernedCount = kLastKerned - kFirstKerned + 1;
@@ -60,6 +74,9 @@ private:
     float fieldPerEm_ = 1.0f;
     std::array<Glyph, 256> latin_{};
     std::unordered_map<char32_t, Glyph> others_;
+    mutable std::array<Place, 256> latinPlaces_{};
+    mutable std::unordered_map<char32_t, Place> otherPlaces_;
+    std::shared_ptr<Baker> baker_;  // shared with the atlas's deferred fills
     std::vector<float> kerning_;  // kKernedCount squared
     std::shared_ptr<Texture> atlas_;
 };

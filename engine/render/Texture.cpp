@@ -61,12 +61,27 @@ size_t Texture::Offset(int x, int y) const {
     return (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
 }
 
+void Texture::Defer(std::function<void(std::vector<uint8_t>& rgba)> fill) {
+    deferred_.push_back(std::move(fill));
+    ++revision_;
+}
+
+void Texture::RunDeferred() const {
+    // A fill may defer another: run until none is left, each on the pixels as the earlier ones left them.
+    while (!deferred_.empty()) {
+        const auto fills = std::move(deferred_);
+        deferred_.clear();
+        for (const auto& fill : fills) fill(pixels_);
+    }
+}
+
 Color Texture::GetPixel(int x, int y) const {
-    const uint8_t* p = pixels_.data() + Offset(x, y);
+    const uint8_t* p = pixels().data() + Offset(x, y);
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
+    if (!deferred_.empty()) RunDeferred();
     uint8_t* p = pixels_.data() + Offset(x, y);
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
@@ -78,7 +93,8 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 bool Texture::HasTranslucentPixels() const {
     if (translucencyRevision_ != revision_) {
         translucent_ = false;
-        for (size_t i = 3; i < pixels_.size() && !translucent_; i += 4) translucent_ = pixels_[i] < 255;
+        const std::vector<uint8_t>& rgba = pixels();
+        for (size_t i = 3; i < rgba.size() && !translucent_; i += 4) translucent_ = rgba[i] < 255;
         translucencyRevision_ = revision_;
     }
     return translucent_;
@@ -91,7 +107,7 @@ void Texture::SetFilter(TextureFilter filter) {
 }
 
 std::string Texture::SavePng(const std::filesystem::path& path) const {
-    const std::vector<uint8_t> rows = FlipRows(pixels_.data(), width_, height_);
+    const std::vector<uint8_t> rows = FlipRows(pixels().data(), width_, height_);
     if (!stbi_write_png(path.c_str(), width_, height_, 4, rows.data(), width_ * 4))
         return "cannot write PNG " + path.string();
     return {};

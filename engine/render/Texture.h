@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +33,21 @@ public:
     /// Coordinates outside the picture are clamped to its edge.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        if (!deferred_.empty()) RunDeferred();
+        return pixels_;
+    }
     /// True when some pixel has alpha below 1 (such a texture is drawn blended).
     bool HasTranslucentPixels() const;
 
     TextureFilter filter() const { return filter_; }
     void SetFilter(TextureFilter filter);
+
+    /// Pixels still to be drawn: fill runs on them before anything next reads them (a font's atlas bakes the glyphs
+    /// text has used so far, and a run that never draws never bakes). Counts as a change.
+    void Defer(std::function<void(std::vector<uint8_t>& rgba)> fill);
+    /// Whether deferred pixels wait to be drawn.
+    bool HasDeferred() const { return !deferred_.empty(); }
 
     /// Writes a PNG, top row first as viewers expect; returns an empty string or the reason it failed.
     std::string SavePng(const std::filesystem::path& path) const;
@@ -48,10 +58,12 @@ public:
 
 private:
     size_t Offset(int x, int y) const;
+    void RunDeferred() const;
 
     int width_;
     int height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::vector<std::function<void(std::vector<uint8_t>&)>> deferred_;
     TextureFilter filter_ = TextureFilter::Bilinear;
     uint32_t revision_ = 1;
     mutable uint32_t translucencyRevision_ = 0;
