@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "app/autoplay/Autopilot.h"
@@ -16,34 +17,24 @@
 
 namespace {
 
-// The autopilot playing headless, as `--headless --autoplay` does: how much game time a real
-// second simulates, and the cost of a frame while balls blast the largest shipped wall.
+// The autopilot playing headless, as `--headless --autoplay` does: how much game time a real second simulates, on
+// the first shipped level and on square walls of 64 (the largest a level may have) and 128 bricks a side, and the
+// cost of a frame while balls blast the largest shipped wall.
 struct Run {
-    explicit Run(int levelIndex) {
+    Run(const LevelManifest& manifest, int levelIndex) {
         folder = std::filesystem::temp_directory_path() / "wallop-bench-autoplay";
         std::filesystem::remove_all(folder);
         store = engine::KeyValueStore::Open(folder);
         engine::KeyValueStore::SetCurrent(store.get());
         (void)store->SetInt("CurrentLevel", levelIndex);
         engine::Random::Seed(3);
-        refs = BuildGameScene(scene, Manifest());
+        refs = BuildGameScene(scene, manifest);
         pilot = std::make_unique<Autopilot>(scene, refs);
         scene.SetInputSource(pilot.get());
     }
     ~Run() {
         scene.SetInputSource(nullptr);
         engine::KeyValueStore::SetCurrent(nullptr);
-    }
-    static const LevelManifest& Manifest() {
-        static const LevelManifest manifest = LevelManifest::Load(WALLOP_ASSETS_DIR "/levels/levels.json");
-        return manifest;
-    }
-    static int LargestLevel() {
-        const auto& levels = Manifest().levels;
-        const auto it = std::max_element(levels.begin(), levels.end(), [](const LevelEntry& a, const LevelEntry& b) {
-            return a.picture->width() * a.picture->height() < b.picture->width() * b.picture->height();
-        });
-        return static_cast<int>(it - levels.begin());
     }
 
     std::filesystem::path folder;
@@ -53,22 +44,62 @@ struct Run {
     std::unique_ptr<Autopilot> pilot;
 };
 
+const LevelManifest& Shipped() {
+    static const LevelManifest manifest = LevelManifest::Load(WALLOP_ASSETS_DIR "/levels/levels.json");
+    return manifest;
+}
+
+int LargestShippedLevel() {
+    const auto& levels = Shipped().levels;
+    const auto it = std::max_element(levels.begin(), levels.end(), [](const LevelEntry& a, const LevelEntry& b) {
+        return a.picture->width() * a.picture->height() < b.picture->width() * b.picture->height();
+    });
+    return it->place;
+}
+
+/// One level, against the bot, whose wall is a square picture of side × side bricks in bands of colour, standing
+/// where the shipped walls stand; it lasts the whole minute.
+const LevelManifest& SquareWall(int side) {
+    static std::vector<std::unique_ptr<LevelManifest>> made;
+    for (const auto& manifest : made)
+        if (manifest->levels[0].picture->width() == side) return *manifest;
+    auto picture = std::make_shared<engine::Texture>(side, side, engine::Color::White());
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y) picture->SetPixel(x, y, {0.3f + 0.1f * static_cast<float>(y % 7), 0.4f, 0.6f, 1});
+    auto manifest = std::make_unique<LevelManifest>();
+    LevelEntry entry;
+    entry.name = "Square";
+    entry.picture = picture;
+    entry.bot = true;
+    entry.percent = 100;
+    entry.wall = Shipped().levels[0].wall;
+    entry.basket = entry.wall + glm::vec3(1, 1.2f + static_cast<float>(side) * 0.25f, 0);
+    manifest->levels.push_back(entry);
+    manifest->entryCount = 1;
+    made.push_back(std::move(manifest));
+    return *made.back();
+}
+
 constexpr float kStep = 1.0f / 60.0f;
 
+// Arg 0 plays the first shipped level; any other, a square wall of that side.
 void BM_AutoplayGameSecondsPerRealSecond(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        Run run(0);
+        Run run(side == 0 ? Shipped() : SquareWall(side), 0);
         const auto start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < 60 * 60; ++frame) run.scene.Tick(kStep);  // one minute of play
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["game_s_per_real_s"] = run.scene.time().timeAsDouble() / real;
+        state.counters["bricks_down"] = run.refs.playerBricks->GetDemolishedBrickCount() +
+                                        run.refs.botBricks->GetDemolishedBrickCount();
     }
 }
-BENCHMARK(BM_AutoplayGameSecondsPerRealSecond)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayGameSecondsPerRealSecond)->Arg(0)->Arg(64)->Arg(128)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayFrameDuringBlastsOnTheLargestWall(benchmark::State& state) {
     for (auto _ : state) {
-        Run run(Run::LargestLevel());
+        Run run(Shipped(), LargestShippedLevel());
         std::vector<double> blastFrames;
         int bricks = 0;
         for (int frame = 0; frame < 60 * 45; ++frame) {

@@ -20,6 +20,7 @@
 #include "game/ui/GameOverPanelHandler.h"
 #include "game/ui/LevelUpPanelHandler.h"
 #include "game/walls/WallCube.h"
+#include "game/walls/WallCubeCreator.h"
 
 namespace {
 
@@ -104,17 +105,41 @@ float Autopilot::Range(float min, float max) { return std::uniform_real_distribu
 
 Autopilot::Target Autopilot::ChooseTarget() {
     if (Range(0.0f, 1.0f) < kBasketChance) return {basket_.position(), true};
+    // The wall's bricks still standing, in the order it was built (its builder's node holds them all).
     std::vector<glm::vec3> standing;
-    for (const WallCube* brick : scene_.FindObjectsOfType<WallCube>())
-        if (brick->gameObject().layer() == Layers::Default) standing.push_back(brick->transform().position());
+    if (const auto* wall = scene_.FindObjectOfType<WallCubeCreator>(); wall && wall->_container)
+        for (const engine::Transform* child : wall->_container->transform().children()) {
+            const engine::GameObject& brick = child->gameObject();
+            if (brick.activeInHierarchy() && brick.layer() == Layers::Default && brick.GetComponent<WallCube>())
+                standing.push_back(child->position());
+        }
     if (standing.empty()) return {basket_.position(), true};
+    // Bricks by square cells as wide as the neighbourhood: a brick's neighbours all lie in the 3 × 3 cells around
+    // its own, so counting them there gives every brick's full count without looking at the whole wall.
+    glm::vec2 low(standing[0]);
+    for (const glm::vec3& p : standing) low = glm::min(low, glm::vec2(p));
+    const auto cellOf = [&](const glm::vec3& p) { return glm::ivec2((glm::vec2(p) - low) / kNeighbourRadius); };
+    glm::ivec2 cells(1);
+    for (const glm::vec3& p : standing) cells = glm::max(cells, cellOf(p) + 1);
+    std::vector<uint32_t> first(static_cast<size_t>(cells.x * cells.y) + 1, 0), inCell(standing.size());
+    for (const glm::vec3& p : standing) ++first[static_cast<size_t>(cellOf(p).y * cells.x + cellOf(p).x) + 1];
+    for (size_t c = 1; c < first.size(); ++c) first[c] += first[c - 1];
+    std::vector<uint32_t> next(first.begin(), first.end() - 1);
+    for (uint32_t i = 0; i < standing.size(); ++i)
+        inCell[next[static_cast<size_t>(cellOf(standing[i]).y * cells.x + cellOf(standing[i]).x)]++] = i;
     // A sample keeps the count cheap on big walls; the densest spot of it is good enough to aim at.
     const size_t step = standing.size() / 64 + 1;
     glm::vec3 best = standing[0];
     int bestCount = -1;
     for (size_t i = 0; i < standing.size(); i += step) {
+        const glm::ivec2 cell = cellOf(standing[i]);
         int count = 0;
-        for (const glm::vec3& other : standing) count += glm::distance(standing[i], other) < kNeighbourRadius;
+        for (int y = std::max(cell.y - 1, 0); y <= std::min(cell.y + 1, cells.y - 1); ++y)
+            for (int x = std::max(cell.x - 1, 0); x <= std::min(cell.x + 1, cells.x - 1); ++x) {
+                const auto c = static_cast<size_t>(y * cells.x + x);
+                for (uint32_t k = first[c]; k < first[c + 1]; ++k)
+                    count += glm::distance(standing[i], standing[inCell[k]]) < kNeighbourRadius;
+            }
         if (count > bestCount) {
             bestCount = count;
             best = standing[i];
