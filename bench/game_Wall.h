@@ -55,10 +55,11 @@ struct GameWall {
         UseGameBricks(*creator);
         creator->_texture = &picture;
     }
-    /// Builds the wall (again) and files it, as a level load does within its frame.
+    /// Builds the wall (again), stands it on its spot and files it, as a level load does within its frame.
     void Load() {
         creator->CreateWall();
-        scene.System<engine::PhysicsWorld>().SyncTransforms();
+        creator->transform().SetPosition({0, 3, 0});
+        scene.System<engine::PhysicsWorld>().SyncTransforms();  // the frame's end
     }
     /// Steps past the load until the ball sleeps: the wall stands and nothing moves.
     void Settle() {
@@ -113,6 +114,10 @@ struct RawWorld : raw_bullet::World {
         return *bricks.back();
     }
     void AddBrick(btRigidBody& brick) { world.addRigidBody(&brick, kBrickGroup, ~kBrickGroup); }
+    /// Takes the bricks out of the world, keeping the bodies.
+    void TakeBricksOut() {
+        for (auto& brick : bricks) world.removeRigidBody(brick.get());
+    }
     void RemoveBricks() {
         for (auto& brick : bricks) world.removeRigidBody(brick.get());
         bricks.clear();

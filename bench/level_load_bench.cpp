@@ -15,7 +15,8 @@ namespace {
 // wall filed in the physics world with its first pair search done. Beside it the same bodies straight in Bullet,
 // static like ours: the old ones removed and deleted, the new ones made, filed and their pairs searched, written the
 // way a user would (one by one, in grid order) and the best way we know (balanced order, pair search deferred to one
-// pass at the end).
+// pass at the end), and that best way again with the old bodies kept and re-placed, as our wall re-places its
+// bricks.
 using wall_bench::GameWall;
 using wall_bench::RawWorld;
 using wall_bench::WallSides;
@@ -42,7 +43,10 @@ void BM_LoadWall_EngineFirstBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWall_EngineFirstBuild)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void RawLoad(benchmark::State& state, bool balanced) {
+enum class Raw { GridOrder, Balanced, BalancedReplaced };
+
+void RawLoad(benchmark::State& state, Raw how) {
+    const bool balanced = how != Raw::GridOrder;
     RawWorld raw;
     raw.broadphase.m_deferedcollide = balanced;
     const std::vector<btVector3> cells = wall_bench::GridCells(static_cast<int>(state.range(0)));
@@ -59,35 +63,56 @@ void RawLoad(benchmark::State& state, bool balanced) {
         for (uint32_t i : order) raw.AddBrick(raw.MakeBrick(cells[i]));
         raw.FindPairs();
     };
+    auto replace = [&] {
+        raw.TakeBricksOut();
+        for (size_t k = 0; k < order.size(); ++k) {
+            btRigidBody& brick = *raw.bricks[k];
+            brick.getWorldTransform().setOrigin(cells[order[k]]);
+            raw.AddBrick(brick);
+        }
+        raw.FindPairs();
+    };
     fill();
-    for (auto _ : state) fill();
+    for (auto _ : state) how == Raw::BalancedReplaced ? replace() : fill();
     state.counters["bricks"] = static_cast<double>(raw.bricks.size());
 }
 
-void BM_LoadWall_RawGridOrder(benchmark::State& state) { RawLoad(state, false); }
+void BM_LoadWall_RawGridOrder(benchmark::State& state) { RawLoad(state, Raw::GridOrder); }
 BENCHMARK(BM_LoadWall_RawGridOrder)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadWall_RawBalancedDeferred(benchmark::State& state) { RawLoad(state, true); }
+void BM_LoadWall_RawBalancedDeferred(benchmark::State& state) { RawLoad(state, Raw::Balanced); }
 BENCHMARK(BM_LoadWall_RawBalancedDeferred)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_LoadWall_RawBalancedDeferredReplaced(benchmark::State& state) { RawLoad(state, Raw::BalancedReplaced); }
+BENCHMARK(BM_LoadWall_RawBalancedDeferredReplaced)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The two frames after a load, where whatever the load left undone would land: reported as the worse of the two.
+// Arg 1 re-places a standing wall, 0 builds every brick afresh.
 void BM_FramesAfterLoad(benchmark::State& state) {
-    GameWall wall(static_cast<int>(state.range(0)));
-    wall.Load();
-    wall.Settle();
+    std::unique_ptr<GameWall> wall = std::make_unique<GameWall>(static_cast<int>(state.range(0)));
+    wall->Load();
+    wall->Settle();
     double worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        wall.Load();
+        if (state.range(1) == 0) {
+            wall = std::make_unique<GameWall>(static_cast<int>(state.range(0)));
+            wall->scene.Tick(0.02f);  // the scene's first frame, before any wall
+        }
+        wall->Load();
         state.ResumeTiming();
         for (int frame = 0; frame < 2; ++frame) {
             const auto start = std::chrono::steady_clock::now();
-            wall.scene.Tick(0.02f);
+            wall->scene.Tick(0.02f);
             worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
     state.counters["worst_frame_ms"] = worst;
 }
-BENCHMARK(BM_FramesAfterLoad)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_FramesAfterLoad)
+    ->ArgsProduct({{64, 128}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 }  // namespace
