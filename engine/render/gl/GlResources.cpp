@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/GpuSlot.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +24,37 @@ void Claim(GpuSlot& slot, Kind kind) {
     slot.kind = kind;
 }
 
+bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// The smaller levels of a power-of-two texture, each texel the mean of the four below it: what the GL's own
+// generation gives, without the shader a software GL compiles for it on first use (a third of a first frame).
+void UploadMipmaps(const Texture& texture) {
+    std::vector<uint8_t> level = texture.pixels();
+    int width = texture.width(), height = texture.height();
+    for (int mip = 1; width > 1 || height > 1; ++mip) {
+        const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+        std::vector<uint8_t> next(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    const auto at = [&](int sx, int sy) {
+                        sx = std::min(sx, width - 1);
+                        sy = std::min(sy, height - 1);
+                        return static_cast<unsigned>(level[(static_cast<size_t>(sy) * static_cast<size_t>(width) +
+                                                            static_cast<size_t>(sx)) * 4 + static_cast<size_t>(c)]);
+                    };
+                    const unsigned sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                                         at(2 * x + 1, 2 * y + 1);
+                    next[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                         static_cast<size_t>(c)] = static_cast<uint8_t>((sum + 2) / 4);
+                }
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        level = std::move(next);
+        width = w;
+        height = h;
+    }
+}
+
 }  // namespace
 
 uint32_t TextureName(const Texture& texture) {
@@ -34,7 +67,10 @@ uint32_t TextureName(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.pixels().data());
     const bool smooth = texture.filter() == TextureFilter::Bilinear;
-    if (smooth) glGenerateMipmap(GL_TEXTURE_2D);
+    if (smooth && PowerOfTwo(texture.width()) && PowerOfTwo(texture.height()))
+        UploadMipmaps(texture);
+    else if (smooth)
+        glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
