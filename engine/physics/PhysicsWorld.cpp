@@ -297,8 +297,11 @@ void PhysicsWorld::ProcessWatch(TransformWatch& watch) {
             watch.body->depth_ = Depth(t);  // its solids still ride on it
             movingUnsorted_ = true;
         }
+        // A collider whose body sits on this very transform rides on it wherever the transform goes.
         for (Collider* c : watch.colliders)
-            if (c->mode_ != Collider::Mode::Pending && NearestBody(*c) != c->body_) QueueAttach(*c);
+            if (c->mode_ != Collider::Mode::Pending && !(c->body_ && c->body_ == watch.body) &&
+                NearestBody(*c) != c->body_)
+                QueueAttach(*c);
     }
     if (Rigidbody* body = watch.body; body && body->inWorld_ && !body->refileQueued_) {
         if (t.changeCount() != body->syncedChangeCount_) {

@@ -133,6 +133,28 @@ TEST(StandingObjects, ARebuiltTreeTakesRemovalsAndSmallAdditionsAfterwards) {
     EXPECT_EQ(s.world().Raycast({-3, 10, -5}, {0, 0, 1})->collider, &extra);
 }
 
+TEST(StandingObjects, AColliderReParentedFindsTheBodyItRidesOnNow) {
+    PhysicsScene s;
+    auto& cart = s.Object("cart", {0, 5, 0}, Body::Kinematic);
+    auto& post = s.Box("post", {3, 0, 0}, {1, 1, 1});
+    auto& wheel = s.Sphere("wheel", {0, 5, 1}, 0.5f);
+    wheel.transform().SetParent(&cart.transform(), true);
+    auto& brick = s.Sphere("brick", {-3, 0, 0}, 0.25f, Body::Kinematic);  // rides on its own body
+    s.Step();
+    ASSERT_EQ(post.attachedRigidbody(), nullptr);
+    ASSERT_EQ(wheel.attachedRigidbody(), cart.GetComponent<engine::Rigidbody>());
+    post.transform().SetParent(&cart.transform(), true);
+    wheel.transform().SetParent(nullptr, true);
+    brick.transform().SetParent(&cart.transform(), true);
+    s.Step();
+    EXPECT_EQ(post.attachedRigidbody(), cart.GetComponent<engine::Rigidbody>());
+    EXPECT_EQ(wheel.attachedRigidbody(), nullptr);
+    EXPECT_EQ(brick.attachedRigidbody(), &s.BodyOf(brick));
+    // Each is found where it stands.
+    EXPECT_EQ(s.world().Raycast({3, 0, -5}, {0, 0, 1})->collider, &post);
+    EXPECT_EQ(s.world().Raycast({0, 5, -5}, {0, 0, 1})->collider, &wheel);
+}
+
 TEST(StandingObjects, DestroyedBricksLeaveTheTreeAndTheirPairs) {
     PhysicsScene s;
     Wall wall(s, 4);
