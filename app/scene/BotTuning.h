@@ -27,7 +27,9 @@ inline const FloatRange kEasyForce{0.35f, 0.65f};
 /// throw now and then, and shots at the player that break the player's aim. The force decides the
 /// duel more than the weights: against the casual autopilot over 100 seeds (before the bot's
 /// upgrades), a hard range of [0.7, 1] won level index 10 for the bot 61 % of the time, [0.6, 0.9]
-/// 34 %, [0.62, 0.92] 44 %; with its upgrades and a player who buys now and then, 54 %: a fair duel.
+/// 34 %, [0.62, 0.92] 44 %; with its upgrades and a player who buys now and then, 54 %. Once walls
+/// were filed in a balanced order (contacts fall a little differently), [0.62, 0.92] won 68 % for
+/// the bot and [0.56, 0.86] 54 %: a fair duel again.
 inline DirectionSettings HardDirections() {
     return {{{AIDirectionType::Randrom, 1.6f},
              {AIDirectionType::Basket, 0.8f},
@@ -35,6 +37,6 @@ inline DirectionSettings HardDirections() {
              {AIDirectionType::MainPlayer, 1.2f},
              {AIDirectionType::Bricks, 4.0f}}};
 }
-inline const FloatRange kHardForce{0.62f, 0.92f};
+inline const FloatRange kHardForce{0.56f, 0.86f};
 
 }  // namespace bottuning
