@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -37,6 +39,176 @@ int CheckLevels(const std::filesystem::path& manifestPath, const LevelManifest& 
     std::printf("%s: %d of %d levels cannot be played\n", manifestPath.string().c_str(), broken, manifest.entryCount);
     return 1;
 }
+
+/// Stops a run that plays a number of levels once they have ended, and a level that nobody
+/// finishes: that one must not hold the run forever, nor pass for a finished run.
+class LevelBudget {
+public:
+    LevelBudget(const LevelReport& report, int levels) : report_(report), levels_(levels) {}
+
+    /// Asked after each frame; false once the run is over, exitCode() says how it ended.
+    bool KeepPlaying() {
+        if (report_.levelsEnded() != ended_) {
+            ended_ = report_.levelsEnded();
+            levelFrames_ = 0;
+        } else if (++levelFrames_ >= kFramesPerLevel) {
+            std::fprintf(stderr, "wallop: level index %d did not end within %d frames; stopping\n",
+                         LevelManager::Instance()->CurrentLevelIndex(), kFramesPerLevel);
+            exitCode_ = 1;
+            return false;
+        }
+        return ended_ < levels_;
+    }
+    int exitCode() const { return exitCode_; }
+
+private:
+    // Ten minutes of play at the fixed step.
+    static constexpr int kFramesPerLevel = 60 * 600;
+    const LevelReport& report_;
+    int levels_;
+    int ended_ = 0;
+    int levelFrames_ = 0;
+    int exitCode_ = 0;
+};
+
+/// Everything one run of the game holds, from the store to the window, for as long as it plays:
+/// on the desktop the frames run inside Start; in the browser the page runs them after Start has
+/// returned, and the run lives until its last frame.
+class GameRun {
+public:
+    /// Returns the process exit code (in the browser, that of the start: the page plays on).
+    static int Start(const AppOptions& options, const LevelManifest& manifest,
+                     const std::filesystem::path& dataFolder) {
+        auto run = std::make_shared<GameRun>(options);
+        if (const int failed = run->Build(manifest, dataFolder)) return failed;
+        if (options.headless) return run->PlayHeadless();
+        if (const int failed = run->OpenWindow()) return failed;
+        engine::RunUntilDone([run] { return run->loop_->Frame(); },
+                             [run] { run->exitCode_ = run->End(run->loop_->Finish()); });
+        return run->exitCode_;
+    }
+
+    explicit GameRun(const AppOptions& options) : options_(options) {}
+
+private:
+    int Build(const LevelManifest& manifest, const std::filesystem::path& dataFolder) {
+        std::string error;
+        store_.Open(dataFolder);
+
+        scene_.screen() = {options_.width, options_.height};
+        scene_.time().SetTargetFrameRate(60);
+        refs_ = BuildGameScene(scene_, manifest);
+        // Progression events go to the data folder, beside the saved game.
+        BuildAnalytics(scene_, *GameManager::Instance(), dataFolder);
+        if (options_.level) LevelManager::Instance()->SetCurrentLevelIndex(*options_.level);
+
+        // What drives the player's pointer besides a finger: the autopilot or a script.
+        if (options_.autoplay) driver_ = std::make_unique<Autopilot>(scene_, refs_, options_.seed.value_or(0));
+        if (!options_.script.empty()) {
+            auto script = std::make_unique<PointerScript>(PointerScript::Load(options_.script, error));
+            if (!error.empty()) {
+                std::fprintf(stderr, "wallop: %s\n", error.c_str());
+                return 1;
+            }
+            script->Attach(scene_);
+            driver_ = std::move(script);
+        }
+        if (!options_.record.empty()) {
+            const std::string header = "wallop pointer script recorded with --seed " +
+                                       (options_.seed ? std::to_string(*options_.seed) : std::string("(none)")) +
+                                       " --level " + std::to_string(LevelManager::Instance()->CurrentLevelIndex()) +
+                                       " --window " + std::to_string(options_.width) + "x" +
+                                       std::to_string(options_.height) + "; replay it with the same flags and --script";
+            recorder_ = PointerRecorder::Open(options_.record, header, driver_.get(), error);
+            if (!recorder_) {
+                std::fprintf(stderr, "wallop: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        if (options_.levels > 0) {
+            auto& report = scene_.CreateObject("Level Report").AddComponent<LevelReport>();
+            report._refs = refs_;
+            budget_.emplace(report, options_.levels);
+        }
+        return 0;
+    }
+
+    engine::InputSource* input() const { return recorder_ ? recorder_.get() : driver_.get(); }
+
+    int PlayHeadless() {
+        scene_.SetInputSource(input());
+        int exitCode = 0;
+        if (budget_) {
+            do scene_.Tick(1.0f / 60.0f);
+            while (budget_->KeepPlaying());
+            exitCode = budget_->exitCode();
+            const int finished = engine::RunHeadless(scene_, 0, 1.0f / 60.0f, store_.get());
+            if (exitCode == 0) exitCode = finished;
+        } else {
+            exitCode = engine::RunHeadless(scene_, options_.frames, 1.0f / 60.0f, store_.get());
+        }
+        scene_.SetInputSource(nullptr);
+        std::printf("%s\n", DescribeGameState(scene_).c_str());
+        return exitCode;
+    }
+
+    int OpenWindow() {
+        std::string error;
+        engine::WindowOptions windowOptions;
+        windowOptions.width = options_.width;
+        windowOptions.height = options_.height;
+        windowOptions.fullscreen = options_.fullscreen;
+        windowOptions.hidden = !options_.screenshot.empty();
+        window_ = engine::Window::Open(windowOptions, error);
+        if (!window_) {
+            std::fprintf(stderr, "wallop: %s\n", error.c_str());
+            return 1;
+        }
+        engine::LoopSettings loop;
+        loop.frames = options_.frames;
+        loop.screenshot = options_.screenshot;
+        loop.asFastAsPossible = options_.fast;
+        loop.driver = input();
+        if (budget_) loop.keepRunning = [this] { return budget_->KeepPlaying(); };
+        loop_ = std::make_unique<engine::WindowedLoop>(scene_, *window_, std::move(loop), store_.get(), error);
+        if (!error.empty()) {
+            engine::Log::Error(error);
+            return 1;
+        }
+        return 0;
+    }
+
+    /// After the last windowed frame: a run of a number of levels ends as a headless one does.
+    int End(int exitCode) {
+        if (!budget_) return exitCode;
+        std::printf("%s\n", DescribeGameState(scene_).c_str());
+        std::fflush(stdout);
+        return exitCode != 0 ? exitCode : budget_->exitCode();
+    }
+
+    /// The store the game reads and writes while the run lives: it goes after everything else.
+    struct CurrentStore {
+        std::unique_ptr<engine::KeyValueStore> store;
+        void Open(const std::filesystem::path& folder) {
+            store = engine::KeyValueStore::Open(folder);
+            engine::KeyValueStore::SetCurrent(store.get());
+        }
+        engine::KeyValueStore* get() const { return store.get(); }
+        ~CurrentStore() { engine::KeyValueStore::SetCurrent(nullptr); }
+    };
+
+    const AppOptions options_;
+    int exitCode_ = 0;
+    // Taken down in the reverse order: the window's GL context before the scene that drew into it.
+    CurrentStore store_;
+    engine::Scene scene_;
+    GameSceneRefs refs_;
+    std::unique_ptr<engine::InputSource> driver_;
+    std::unique_ptr<engine::InputSource> recorder_;
+    std::optional<LevelBudget> budget_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::WindowedLoop> loop_;
+};
 
 }  // namespace
 
@@ -76,95 +248,5 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
 
-    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::Open(dataFolder);
-    engine::KeyValueStore::SetCurrent(store.get());
-
-    int exitCode = 0;
-    {
-        engine::Scene scene;
-        scene.screen() = {options.width, options.height};
-        scene.time().SetTargetFrameRate(60);
-        const GameSceneRefs refs = BuildGameScene(scene, manifest);
-        // Progression events go to the data folder, beside the saved game.
-        BuildAnalytics(scene, *GameManager::Instance(), dataFolder);
-        if (options.level) LevelManager::Instance()->SetCurrentLevelIndex(*options.level);
-
-        // What drives the player's pointer besides a finger: the autopilot or a script.
-        std::unique_ptr<engine::InputSource> driver;
-        if (options.autoplay) driver = std::make_unique<Autopilot>(scene, refs, options.seed.value_or(0));
-        if (!options.script.empty()) {
-            auto script = std::make_unique<PointerScript>(PointerScript::Load(options.script, error));
-            if (!error.empty()) {
-                std::fprintf(stderr, "wallop: %s\n", error.c_str());
-                return 1;
-            }
-            script->Attach(scene);
-            driver = std::move(script);
-        }
-
-        std::unique_ptr<engine::InputSource> recorder;
-        if (!options.record.empty()) {
-            const std::string header = "wallop pointer script recorded with --seed " +
-                                       (options.seed ? std::to_string(*options.seed) : std::string("(none)")) +
-                                       " --level " + std::to_string(LevelManager::Instance()->CurrentLevelIndex()) +
-                                       " --window " + std::to_string(options.width) + "x" + std::to_string(options.height) +
-                                       "; replay it with the same flags and --script";
-            recorder = PointerRecorder::Open(options.record, header, driver.get(), error);
-            if (!recorder) {
-                std::fprintf(stderr, "wallop: %s\n", error.c_str());
-                return 1;
-            }
-        }
-        engine::InputSource* input = recorder ? recorder.get() : driver.get();
-
-        if (options.headless) {
-            scene.SetInputSource(input);
-            if (options.levels > 0) {
-                auto& report = scene.CreateObject("Level Report").AddComponent<LevelReport>();
-                report._refs = refs;
-                // A level that nobody finishes must not hold the run forever, nor pass for a
-                // finished run: each level gets ten minutes of play at the headless step.
-                constexpr int kFramesPerLevel = 60 * 600;
-                int levelFrames = 0;
-                int ended = 0;
-                while (ended < options.levels) {
-                    scene.Tick(1.0f / 60.0f);
-                    if (report.levelsEnded() != ended) {
-                        ended = report.levelsEnded();
-                        levelFrames = 0;
-                    } else if (++levelFrames >= kFramesPerLevel) {
-                        std::fprintf(stderr, "wallop: level index %d did not end within %d frames; stopping\n",
-                                     LevelManager::Instance()->CurrentLevelIndex(), kFramesPerLevel);
-                        exitCode = 1;
-                        break;
-                    }
-                }
-                const int finished = engine::RunHeadless(scene, 0, 1.0f / 60.0f, store.get());
-                if (exitCode == 0) exitCode = finished;
-            } else {
-                exitCode = engine::RunHeadless(scene, options.frames, 1.0f / 60.0f, store.get());
-            }
-            scene.SetInputSource(nullptr);
-            std::printf("%s\n", DescribeGameState(scene).c_str());
-        } else {
-            engine::WindowOptions windowOptions;
-            windowOptions.width = options.width;
-            windowOptions.height = options.height;
-            windowOptions.fullscreen = options.fullscreen;
-            windowOptions.hidden = screenshot;
-            std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, error);
-            if (!window) {
-                std::fprintf(stderr, "wallop: %s\n", error.c_str());
-                exitCode = 1;
-            } else {
-                engine::LoopSettings loop;
-                loop.frames = options.frames;
-                loop.screenshot = options.screenshot;
-                loop.driver = input;
-                exitCode = engine::RunWindowed(scene, *window, loop, store.get());
-            }
-        }
-    }
-    engine::KeyValueStore::SetCurrent(nullptr);
-    return exitCode;
+    return GameRun::Start(options, manifest, dataFolder);
 }

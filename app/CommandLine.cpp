@@ -72,10 +72,12 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
         ->check(CLI::Validator(
             [](std::string& text) { return text.empty() ? std::string("expected a file, got an empty path") : std::string(); },
             "FILE"));
-    app.add_option("--levels", options.levels, "Headless: play this many levels, a line each, then exit")
+    app.add_option("--levels", options.levels, "Play this many levels, a line each, then exit")
         ->check(WholeNumber(1, AppOptions::kMaxLevels, "a number of levels"))
-        ->needs(headless)
         ->excludes(frames);
+    app.add_flag("--fast", options.fast,
+                 "In a window: advance frames by the fixed step as fast as the machine can, showing one now and then")
+        ->excludes(headless);
     int level = 0;
     auto* levelOption =
         app.add_option("--level", level, "Start at this level index (0 is the first level) instead of the saved one")

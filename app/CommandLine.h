@@ -18,7 +18,8 @@ struct AppOptions {
     bool autoplay = false;
     std::filesystem::path script;  // empty: no script
     std::filesystem::path record;  // empty: no recording
-    int levels = 0;  // headless: 0 runs for `frames`, else until this many levels have ended
+    int levels = 0;  // 0 runs for `frames` (or until the window closes), else until this many levels have ended
+    bool fast = false;  // windowed: frames advance by the fixed step as fast as the machine can
     std::optional<int> level;  // the level index to start at instead of the stored one
     std::filesystem::path levelsDir;  // empty: the game's own levels
     bool checkLevels = false;  // check the levels in use and exit

@@ -6,6 +6,10 @@
 #include <string>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/SdlInputSource.h"
@@ -24,12 +28,6 @@ using Clock = std::chrono::steady_clock;
 void Finish(Scene& scene, KeyValueStore* store) {
     scene.Quit();
     if (store && !store->Flush()) Log::Warning("could not fold the store's log back into its file");
-}
-
-void MatchScreen(Scene& scene, const Window& window, SdlInputSource& input) {
-    const glm::ivec2 drawable = window.drawableSize();
-    scene.screen() = {drawable.x, drawable.y};
-    input.SetSizes(window.windowSize(), drawable);
 }
 
 // Sleeps out what is left of the frame at the target rate; vsync may already have done it.
@@ -62,64 +60,158 @@ bool SaveScreenshot(RenderBackend& backend, const std::filesystem::path& path) {
     return true;
 }
 
+// The window's own input first, then whatever else drives the pointer.
+struct BothSources final : InputSource {
+    InputSource* first = nullptr;
+    InputSource* second = nullptr;
+    void Pump(InputState& state, double time) override {
+        first->Pump(state, time);
+        if (second) second->Pump(state, time);
+    }
+};
+
+// How long an as-fast-as-possible run keeps stepping before it shows a frame: the rest of a 60 Hz
+// frame stays for the browser or the window system.
+constexpr auto kFastBatch = std::chrono::milliseconds(12);
+
 }  // namespace
 
-int RunWindowed(Scene& scene, Window& window, const LoopSettings& settings, KeyValueStore* store) {
-    std::string error;
-    std::unique_ptr<GlBackend> backend = GlBackend::Create(error);
-    if (!backend) {
-        Log::Error(error);
-        return 1;
-    }
-    RenderSystem& renderer = scene.System<RenderSystem>();
-    renderer.SetBackend(std::move(backend));
+struct WindowedLoop::State {
+    Scene& scene;
+    Window& window;
+    LoopSettings settings;
+    KeyValueStore* store;
+    RenderSystem& renderer;
     SdlInputSource input;
-    // The window's own input first, then whatever else drives the pointer.
-    struct Both final : InputSource {
-        InputSource* first;
-        InputSource* second;
-        void Pump(InputState& state, double time) override {
-            first->Pump(state, time);
-            if (second) second->Pump(state, time);
-        }
-    } both;
-    both.first = &input;
-    both.second = settings.driver;
-    scene.SetInputSource(&both);
-    MatchScreen(scene, window, input);
-
-    const bool screenshot = !settings.screenshot.empty();
-    int exitCode = 0;
+    BothSources both;
     FramePacer pacer;
     Clock::time_point last = Clock::now();
-    for (int frame = 1, quit = 0; !quit; ++frame) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) quit = 1;
-            else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                MatchScreen(scene, window, input);
-            else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-                window.ToggleFullscreen();
-            else if (event.type == SDL_APP_WILLENTERBACKGROUND && store)
-                (void)store->Flush();
-            else
-                input.Handle(event);
-        }
-        const Clock::time_point now = Clock::now();
-        const float realStep = screenshot ? settings.fixedStep : std::chrono::duration<float>(now - last).count();
-        last = now;
-        scene.Tick(realStep);
-        const bool lastFrame = settings.frames > 0 && frame >= settings.frames;
-        if (lastFrame && screenshot && !SaveScreenshot(renderer.backend(), settings.screenshot)) exitCode = 1;
-        window.SwapBuffers();
-        if (lastFrame) quit = 1;
-        if (!screenshot) pacer.Wait(scene.time().targetFrameRate());
+    int frame = 0;
+    int exitCode = 0;
+    bool hidden = false;  // a minimised window or a hidden browser tab
+    bool over = false;
+
+    State(Scene& s, Window& w, LoopSettings l, KeyValueStore* k)
+        : scene(s), window(w), settings(std::move(l)), store(k), renderer(s.System<RenderSystem>()) {}
+
+    void MatchScreen() {
+        const glm::ivec2 drawable = window.drawableSize();
+        scene.screen() = {drawable.x, drawable.y};
+        input.SetSizes(window.windowSize(), drawable);
     }
-    Finish(scene, store);
-    scene.SetInputSource(nullptr);
-    // GL names go with the context: the backend must go first.
-    renderer.SetBackend(nullptr);
-    return exitCode;
+
+    void HandleEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) {
+                over = true;
+            } else if (event.type == SDL_WINDOWEVENT) {
+                const auto what = event.window.event;
+                if (what == SDL_WINDOWEVENT_SIZE_CHANGED) MatchScreen();
+                else if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED) hidden = true;
+                else if (what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED) hidden = false;
+            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                window.ToggleFullscreen();
+            } else if (event.type == SDL_APP_WILLENTERBACKGROUND && store) {
+                (void)store->Flush();
+            } else {
+                input.Handle(event);
+            }
+        }
+    }
+
+    // One frame of the scene; drawn frames are shown, the others only prepared.
+    void Tick(float realStep, bool shown) {
+        ++frame;
+        renderer.SetPresenting(shown);
+        scene.Tick(realStep);
+        renderer.SetPresenting(true);
+    }
+
+    bool LastFrame() const { return settings.frames > 0 && frame >= settings.frames; }
+    bool Stopped() const { return over || LastFrame() || (settings.keepRunning && !settings.keepRunning()); }
+
+    void Step() {
+        HandleEvents();
+        const Clock::time_point now = Clock::now();
+        // A hidden window's time is not play: the first frame back continues where it stopped.
+        const float realStep = hidden ? 0.0f : std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (hidden || over) return;
+        const bool screenshot = !settings.screenshot.empty();
+        if (settings.asFastAsPossible) {
+            while (!Stopped() && Clock::now() - now < kFastBatch) Tick(settings.fixedStep, false);
+            if (!Stopped()) Tick(settings.fixedStep, true);
+        } else {
+            Tick(screenshot ? settings.fixedStep : realStep, true);
+        }
+        if (LastFrame() && screenshot && !SaveScreenshot(renderer.backend(), settings.screenshot)) exitCode = 1;
+        window.SwapBuffers();
+    }
+};
+
+WindowedLoop::WindowedLoop(Scene& scene, Window& window, LoopSettings settings, KeyValueStore* store,
+                           std::string& error) {
+    std::unique_ptr<GlBackend> backend = GlBackend::Create(error);
+    if (!backend) return;
+    state_ = std::make_unique<State>(scene, window, std::move(settings), store);
+    state_->renderer.SetBackend(std::move(backend));
+    state_->both.first = &state_->input;
+    state_->both.second = state_->settings.driver;
+    scene.SetInputSource(&state_->both);
+    state_->MatchScreen();
 }
+
+WindowedLoop::~WindowedLoop() {
+    if (state_) (void)Finish();
+}
+
+bool WindowedLoop::Frame() {
+    if (!state_) return false;
+    State& s = *state_;
+    if (s.Stopped()) return false;
+    s.Step();
+#ifndef __EMSCRIPTEN__
+    if (s.settings.screenshot.empty() && !s.settings.asFastAsPossible) s.pacer.Wait(s.scene.time().targetFrameRate());
+#endif
+    return !s.Stopped();
+}
+
+int WindowedLoop::Finish() {
+    if (!state_) return 1;
+    const std::unique_ptr<State> s = std::move(state_);
+    engine::Finish(s->scene, s->store);
+    s->scene.SetInputSource(nullptr);
+    // GL names go with the context: the backend must go first.
+    s->renderer.SetBackend(nullptr);
+    return s->exitCode;
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+struct PageRun {
+    std::function<bool()> frame;
+    std::function<void()> done;
+};
+void PageFrame(void* argument) {
+    auto* run = static_cast<PageRun*>(argument);
+    if (run->frame()) return;
+    emscripten_cancel_main_loop();
+    const std::unique_ptr<PageRun> over(run);
+    over->done();
+}
+}  // namespace
+
+void RunUntilDone(std::function<bool()> frame, std::function<void()> done) {
+    // Zero frames per second: the browser's animation frames, which also stop in a hidden tab.
+    emscripten_set_main_loop_arg(PageFrame, new PageRun{std::move(frame), std::move(done)}, 0, 0);
+}
+#else
+void RunUntilDone(std::function<bool()> frame, std::function<void()> done) {
+    while (frame()) {
+    }
+    done();
+}
+#endif
 
 int RunHeadless(Scene& scene, int frames, float step, KeyValueStore* store) {
     for (int i = 0; i < frames; ++i) scene.Tick(step);

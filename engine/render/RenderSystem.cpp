@@ -69,7 +69,7 @@ void RenderSystem::Remove(MeshRenderer& renderer) {
 void RenderSystem::Draw() {
     StepParticles();
     PrepareFrame();
-    backend_->Render(frame_);
+    if (presenting_) backend_->Render(frame_);
 }
 
 void RenderSystem::StepParticles() {

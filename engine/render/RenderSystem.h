@@ -32,6 +32,9 @@ public:
     /// Frames go to a null backend until a window sets a GL one.
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *backend_; }
+    /// False while frames run that nobody will see (a run stepping faster than it shows): they are
+    /// prepared as every frame is, but not handed to the backend.
+    void SetPresenting(bool presenting) { presenting_ = presenting; }
     /// Drawn over the scene in place of the UI system's list (tools and tests), laid out again every
     /// frame; null restores the UI system's, which is laid out again only when it changed.
     void SetOverlay(const UiDrawList* overlay) { overlay_ = overlay; }
@@ -76,6 +79,7 @@ private:
 
     std::unique_ptr<RenderBackend> backend_;
     const UiDrawList* overlay_ = nullptr;
+    bool presenting_ = true;
     const UiDrawList* overlayBuiltFrom_ = nullptr;
     uint64_t overlayBuild_ = UINT64_MAX;  // the UI system's build count the overlay was made from
     FramePacket frame_;

@@ -1,6 +1,5 @@
 #include "engine/store/KeyValueStore.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -9,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FloatText.h"
 #include "engine/store/EntriesSql.h"
 #include "engine/store/StoreFile.h"
 
@@ -19,12 +19,6 @@ std::string Quoted(std::string_view text) {
     constexpr size_t kLongest = 64;
     if (text.size() <= kLongest) return "'" + std::string(text) + "'";
     return "'" + std::string(text.substr(0, kLongest)) + "...'";
-}
-
-std::string ShortestText(double value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, written.ptr};
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
         {"--frames 0", "got '0'"},
         {"--headless --levels 0", "--levels: expected a number of levels"},
         {"--headless --levels 5 --frames 10", "excludes"},
+        {"--headless --fast", "excludes"},
         {"--seed -1", "--seed: expected a seed"},
         {"--seed 18446744073709551616", "got '18446744073709551616'"},
         {"--data-dir ''", "--data-dir: expected a folder, got an empty path"},

@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/platform/FloatText.h"
+
 namespace toolkit {
 namespace {
 
@@ -32,19 +34,13 @@ SignificantDigits FromScientific(std::string_view text) {
 }
 
 SignificantDigits RoundToSignificant(double value, int count) {
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, count - 1);
-    return FromScientific({buffer, static_cast<size_t>(written.ptr - buffer)});
+    return FromScientific(engine::ScientificText(value, count - 1));
 }
 
 /// Every digit of the value's exact binary value, without trailing zeros.
 SignificantDigits ExactDigits(double value) {
     constexpr int kMostDigits = 767;  // of any double, the smallest denormals included
-    char buffer[kMostDigits + 16];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kMostDigits - 1);
-    SignificantDigits out = FromScientific({buffer, static_cast<size_t>(written.ptr - buffer)});
+    SignificantDigits out = FromScientific(engine::ScientificText(value, kMostDigits - 1));
     while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
     return out;
 }
@@ -54,7 +50,7 @@ bool ReadsBackFinite(const SignificantDigits& d) {
     const std::string text =
         d.digits + "e" + std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1);
     double value = 0.0;
-    return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+    return engine::ParseFloatChars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
 const char* SpecialName(double value) {
@@ -102,7 +98,7 @@ Float ParseFloating(std::string_view original, std::string_view typeName) {
     std::string_view text = TrimWhiteSpace(original);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
     Float value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::ParseFloatChars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) ThrowOverflow(original, typeName);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         throw ValueFormatError(QuoteForMessage(original) + " is not a valid " + std::string(typeName) + ".");
@@ -154,10 +150,7 @@ std::string FormatFixedExact(double value, int decimals) {
 }
 
 std::string ExactWholeDigits(double value) {
-    char buffer[320];  // the largest double has 309 digits
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::trunc(std::abs(value)),
-                                       std::chars_format::fixed, 0);
-    return std::string(buffer, written.ptr);
+    return engine::FixedText(std::trunc(std::abs(value)), 0);
 }
 
 float ParseFloat(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlBackend.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -221,8 +221,8 @@ struct GlBackend::State {
 };
 
 std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
-    if (!epoxy_is_desktop_gl() ? epoxy_gl_version() < 30 : epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 or OpenGL ES 3.0 is needed; this context offers " + std::to_string(epoxy_gl_version());
+    if (!gl::IsDesktopGl() ? gl::ContextVersion() < 30 : gl::ContextVersion() < 33) {
+        error = "OpenGL 3.3 or OpenGL ES 3.0 is needed; this context offers " + std::to_string(gl::ContextVersion());
         return nullptr;
     }
     auto state = std::make_unique<State>();
