@@ -1,19 +1,27 @@
 #include "app/scene/CameraRig.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/scene/CameraTuning.h"
 #include "app/scene/Characters.h"
+#include "app/scene/ScreenLayout.h"
+#include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "game/camera/CameraAspectRatioScaler.h"
+#include "game/camera/ArenaFraming.h"
 #include "game/camera/CameraShakeFeedback.h"
 #include "game/camera/ShakeableTransform.h"
 #include "game/camera/SimpleCameraFollower.h"
 #include "game/flow/Tags.h"
 #include "game/player/PlayerController.h"
+#include "game/walls/WallCubeCreator.h"
 
+using engine::Bounds;
 using engine::GameObject;
 using engine::Scene;
+using engine::Vector3;
 using namespace cameratuning;
 
 CameraRigRefs BuildCameraRig(Scene& scene) {
@@ -21,12 +29,8 @@ CameraRigRefs BuildCameraRig(Scene& scene) {
     scene.Instantiate([&refs](Scene& s) -> GameObject& {
         GameObject& target = s.CreateObject("Camera Target");
         GameObject& rig = s.CreateObject("Camera Rig");
-        rig.transform().SetPosition(kMenuOffset);
         auto& follower = rig.AddComponent<SimpleCameraFollower>();
         follower._target = &target.transform();
-        follower._offset = kMenuOffset;
-        follower._menuOffset = kMenuOffset;
-        follower._playOffset = kPlayOffset;
         follower._smoothTime = kSmoothTime;
         follower._maxSpeed = kMaxSpeed;
 
@@ -38,14 +42,46 @@ CameraRigRefs BuildCameraRig(Scene& scene) {
         auto& lens = camera.AddComponent<engine::Camera>();
         lens.SetFieldOfView(tuning::kCameraFieldOfView);
         lens.SetBackgroundColor(tuning::kSkyColor);
-        auto& aspect = camera.AddComponent<CameraAspectRatioScaler>();
-        aspect._referenceResolution = kReferenceResolution;
-        aspect._zoomFactor = kAspectZoom;
 
-        refs = {&rig, &follower, &shakeable, &lens, &aspect};
+        refs = {&rig, &follower, &shakeable, &lens};
         return rig;
     });
     return refs;
+}
+
+Bounds PlayReach() {
+    return Bounds::FromMinMax({-kReachHalfWidth, -kGroundMargin, -kReachDepth}, {kReachHalfWidth, kReachTop, kReachDepth});
+}
+
+Bounds LevelContent(const WallCubeCreator& wall, const engine::Transform& basket) {
+    // The characters on their spots, from the ground (and their shadows) to their heads.
+    const float characterX = std::max(std::abs(tuning::kPlayerSpot.x), std::abs(tuning::kBotSpot.x)) + kCharacterHalfWidth;
+    Bounds content = Bounds::FromMinMax({-characterX, -kGroundMargin, -kReachDepth},
+                                        {characterX, throwtuning::kBodyHeight, kReachDepth});
+    // The wall's whole picture, a brick's half beyond the outer bricks' centres.
+    const float spacing = wall._objectSize * wall._scaleFactor;
+    const Vector3 corner = wall.transform().position() - Vector3(spacing * 0.5f, spacing * 0.5f, 0.0f);
+    if (wall._width > 0 && wall._height > 0)
+        content.Encapsulate(Bounds::FromMinMax(
+            {corner.x, corner.y, 0.0f},
+            {corner.x + spacing * static_cast<float>(wall._width), corner.y + spacing * static_cast<float>(wall._height), 0.0f}));
+    const Vector3 hoop = basket.position();
+    content.Encapsulate(Bounds::FromMinMax({hoop.x - kHoopHalfSize.x, hoop.y - kHoopHalfSize.y, 0.0f},
+                                           {hoop.x + kHoopHalfSize.x, hoop.y + kHoopHalfSize.y, 0.0f}));
+    return content;
+}
+
+void FrameArena(Scene& scene, const CameraRigRefs& camera, const WallCubeCreator& wall, const engine::Transform& basket) {
+    scene.Instantiate([&](Scene&) -> GameObject& {
+        auto& framing = camera.rig->AddComponent<ArenaFraming>();
+        framing._follower = camera.follower;
+        framing._levelContent = [&wall, &basket] { return LevelContent(wall, basket); };
+        framing._playReach = PlayReach();
+        framing._menuInsets = {screenlayout::kMenuTopInset, screenlayout::kMenuBottomInset};
+        framing._playInsets = {screenlayout::kPlayTopInset, screenlayout::kPlayBottomInset};
+        framing._sideMargin = kSideMargin;
+        return *camera.rig;
+    });
 }
 
 void ShakeCameraOnHits(Scene& scene, const CameraRigRefs& camera, const CharacterRig& player, const CharacterRig& bot,

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/scene/CameraTuning.h"
+
 #include "app/scene/Palette.h"
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
@@ -255,6 +257,10 @@ CharacterRig BuildCharacter(Scene& scene, const CharacterSettings& settings) {
         player._body = &body;
         player._toDisable = &figure;
         player._velocityModifier = kVelocityModifier;
+        // Clear of the side walls, and no higher than the camera frames the arrival's flash.
+        const float depth = PlayerController::kPlaneTolerance;
+        player._landingArea = engine::Bounds::FromMinMax({-cameratuning::kLandingHalfWidth, kStandHeight, -depth},
+                                                         {cameratuning::kLandingHalfWidth, cameratuning::kLandingTop, depth});
         rig.player = &player;
         rig.resettables = {&ball, &player, &placeholder};
         return root;

@@ -75,7 +75,13 @@ void BuildArena(Scene& scene, ViewManager& view) {
     // The ground's material is the one the palette recolours, shared by nothing else.
     view._ground = Material::Lit(tuning::kGroundInitial);
     for (const engine::Color& color : tuning::kGroundPalette) view._colors.push_back({color});
-    Solid(scene, "Ground", {0, -0.5f, 0}, {tuning::kArenaHalfWidth * 4, 1, 8}, view._ground);
+    // The ground's body is the arena's floor; its view runs on to the horizon, so no screen shape
+    // shows its ends or the sky under it.
+    GameObject& ground = Solid(scene, "Ground", {0, -0.5f, 0}, {tuning::kArenaHalfWidth * 4, 1, 8}, nullptr);
+    GameObject& groundView = scene.CreateObject("View", &ground.transform());
+    groundView.transform().SetLocalPosition({0.0f, 0.0f, tuning::kGroundViewSize.z * 0.5f - tuning::kGroundViewFront});
+    groundView.transform().SetLocalScale(tuning::kGroundViewSize);
+    groundView.AddComponent<MeshRenderer>(primitives::Cube(), view._ground);
     // Side walls keep balls and loose bricks in the arena; unseen, just past the screen's edges.
     const float h = tuning::kArenaHeight;
     Solid(scene, "Left Wall", {-tuning::kArenaHalfWidth - 0.5f, h / 2, 0}, {1, h, 8}, nullptr);
@@ -145,6 +151,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         UseGameBricks(wallCreator);
 
         const BasketRig basket = BuildBasket(s);
+        FrameArena(s, camera, wallCreator, basket.root->transform());
 
         Screens screens = BuildScreens(s);
 

@@ -7,6 +7,7 @@
 #include "app/scene/Icons.h"
 #include "app/scene/Palette.h"
 #include "app/scene/PanelTuning.h"
+#include "app/scene/ScreenLayout.h"
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
 #include "app/scene/UiBuild.h"
@@ -90,7 +91,7 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
                            engine::Color color) {
     ScoreGroup score;
     // Narrow enough to stay clear of the highest baskets, which hang up to 2 m either side of centre.
-    GameObject& group = Element(scene, name, canvas, {corner, {x, -365}, {200, 160}});
+    GameObject& group = Element(scene, name, canvas, {corner, {x, -(screenlayout::kHudFoot - 80)}, {200, 160}});
     Image(group, tuning::kPanelColor, 40);
     score.group = &group;
 
@@ -181,7 +182,8 @@ UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const c
 /// The row of upgrades along the menu's foot, below the characters' feet: slot 0 the arrow,
 /// 1 the ball, 2 the earnings.
 PlayerUpgradePanel& BuildUpgradePanel(Scene& scene, Transform& menu, engine::UiLabel*& earningsHeader) {
-    GameObject& band = Element(scene, "Upgrades", menu, {{0.5f, 0.0f}, {0, 135}, {0, 270}});
+    GameObject& band = Element(scene, "Upgrades", menu,
+                               {{0.5f, 0.0f}, {0, screenlayout::kUpgradeBand / 2}, {0, screenlayout::kUpgradeBand}});
     band.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});  // edge to edge on any screen
     Image(band, tuning::kPanelColor);
     auto& panel = band.AddComponent<PlayerUpgradePanel>();
@@ -324,22 +326,29 @@ Screens BuildScreens(Scene& scene) {
     // Before play: the menu over the level, the upgrades along its foot, and the drag hint from
     // the second level on.
     GameObject& menu = Stretched(scene, "Main Menu", canvas);
-    GameObject& title = Element(scene, "Title", menu.transform(), {{0.5f, 0.5f}, {0, 420}, {1000, 200}});
-    Label(title, "WALLOP", 170).SetColor(tuning::kAccentColor);
-    Label(Element(scene, "Play", menu.transform(), {{0.5f, 0.5f}, {0, 275}, {900, 110}}), "TAP TO PLAY", 80);
+    // Title and "tap to play" under the HUD, the upgrades and the hint along the foot: the camera
+    // frames the level in the band between (ScreenLayout.h).
+    using namespace screenlayout;
+    GameObject& title = Element(scene, "Title", menu.transform(),
+                                {{0.5f, 1.0f}, {0, -(kTitleTop + kTitleHeight / 2)}, {1000, kTitleHeight}});
+    Label(title, "WALLOP", 150).SetColor(tuning::kAccentColor);
+    Label(Element(scene, "Play", menu.transform(), {{0.5f, 1.0f}, {0, -(kPlayTop + kPlayHeight / 2)}, {900, kPlayHeight}}),
+          "TAP TO PLAY", 76);
     auto& menuPopup = menu.AddComponent<MainMenuPopup>();
     menuPopup._pointerDownHandler = &menu.AddComponent<PointerDownHandler>();
     screens.upgradePanel = &BuildUpgradePanel(scene, menu.transform(), screens.earningsHeader);
     menu.SetActive(false);
     screens.mainMenu = &menuPopup;
 
-    // Between the wall's foot and the characters' heads.
-    GameObject& tutorial = Element(scene, "Tutorial", canvas, {{0.5f, 0.0f}, {0, 480}, {900, 130}});
+    // Just above the upgrades, below the characters' feet: the hand beside the words, not under them.
+    GameObject& tutorial = Element(scene, "Tutorial", canvas,
+                                   {{0.5f, 0.0f}, {0, screenlayout::kHintBottom + screenlayout::kHintHeight / 2},
+                                    {960, screenlayout::kHintHeight}});
     Image(tutorial, {0.1f, 0.13f, 0.28f, 0.6f}, 40);
-    Image(Element(scene, "Hand", tutorial.transform(), {{0.0f, 0.5f}, {90, 0}, {96, 96}}), engine::Color::White())
+    Image(Element(scene, "Hand", tutorial.transform(), {{0.0f, 0.5f}, {80, 0}, {88, 88}}), engine::Color::White())
         .SetSprite(Keep(icons::Hand()));
-    Label(Element(scene, "Hint", tutorial.transform(), {{0.5f, 0.5f}, {50, 0}, {740, 150}}),
-          "Drag to aim, let go to throw", 54);
+    Label(Element(scene, "Hint", tutorial.transform(), {{0.0f, 0.5f}, {145 + 385, 0}, {770, 110}}),
+          "Drag to aim, let go to throw", 50);
     tutorial.SetActive(false);
 
     // Above the menu, so the haptics switch takes touches there: level label, progress bar,

@@ -8,7 +8,7 @@
 namespace tuning {
 
 // ---- Arena -------------------------------------------------------------------------------------
-/// Half the arena's width: the side walls stand just outside what a 9:16 screen shows.
+/// Half the arena's width, to the side walls' inner faces; the camera keeps it all in view.
 constexpr float kArenaHalfWidth = 5.6f;
 /// The side walls' height: far above what any throw reaches (a full drag straight up climbs about
 /// 13 m), so no ball ever leaves the arena over them.
@@ -18,11 +18,14 @@ constexpr engine::Vector3 kPlayerSpot{-3.2f, 0.0f, 0.0f};
 constexpr engine::Vector3 kBotSpot{3.2f, 0.0f, 0.0f};
 
 // ---- Camera ------------------------------------------------------------------------------------
-/// Framed so the widest wall (32 bricks, 7.75 m), both characters and the basket fit a 9:16
-/// screen; a 3:4 screen shows more ground at the sides.
+/// Vertical; the camera's spots come from the arena's framing (CameraTuning.h).
 constexpr float kCameraFieldOfView = 40.0f;
-constexpr engine::Vector3 kCameraPosition{0.0f, 6.6f, -25.0f};
 constexpr engine::Color kSkyColor{0.55f, 0.78f, 0.96f, 1.0f};
+
+/// The ground as drawn: from behind the farthest camera spot (some 50 m back) far on toward the
+/// horizon, and wide enough for a 16:9 screen there.
+constexpr float kGroundViewFront = 100.0f;
+constexpr engine::Vector3 kGroundViewSize{600.0f, 1.0f, 500.0f};
 
 // ---- Ground palette (one picked per start) -------------------------------------------------------
 constexpr engine::Color kGroundInitial{0.55f, 0.75f, 0.45f, 1.0f};

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Event.h"
+#include "engine/math/Bounds.h"
 #include "game/flow/ResettableBehaviour.h"
 
 namespace engine {
@@ -40,6 +43,9 @@ public:
     engine::GameObject* _toDisable = nullptr;
     /// Drag vector → throw velocity.
     float _velocityModifier = 1.0f;
+    /// Where the body may land when it meets its ball (its centre), so a character never ends up
+    /// inside a side wall or out of view; without it, the ball's arena.
+    std::optional<engine::Bounds> _landingArea;
 
     /// A ball nearer than this is taken in place; farther, the character teleports to it.
     static constexpr float kReachDistance = 1.0f;
@@ -54,7 +60,7 @@ public:
 private:
     void OnTap(glm::vec3 position);
     void OnRelease(glm::vec3 position);
-    /// Where the body goes so that the held ball's spot lands on the ball, inside the ball's arena.
+    /// Where the body goes so that the held ball's spot lands on the ball, inside the landing area.
     glm::vec3 BallMeetingPosition() const;
     void MoveToBallPosition();
     void AddBallAsChild();

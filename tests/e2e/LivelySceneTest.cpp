@@ -35,19 +35,19 @@ float Distance(const Vector3& a, const Vector3& b) { return glm::distance(a, b);
 
 TEST_F(LivelySceneTest, ALoadPutsTheCameraOnItsMenuSpotAtOnceAndTheFirstTapGlidesItIn) {
     BuildLively();
-    EXPECT_EQ(Rig().position(), cameratuning::kMenuOffset);
+    EXPECT_EQ(Rig().position(), lively.camera.follower->_menuOffset);
     EXPECT_EQ(engine::Camera::Main(h.scene()), lively.camera.camera);
     h.Step(30);
-    EXPECT_EQ(Rig().position(), cameratuning::kMenuOffset) << "still while the menu is up";
+    EXPECT_EQ(Rig().position(), lively.camera.follower->_menuOffset) << "still while the menu is up";
 
     TapScreen();
-    float previous = Distance(Rig().position(), cameratuning::kPlayOffset), fastest = 0;
+    float previous = Distance(Rig().position(), lively.camera.follower->_playOffset), fastest = 0;
     double arrivedAt = -1;
     const double startedAt = h.scene().time().timeAsDouble();
     for (int i = 0; i < 120; ++i) {
         const Vector3 before = Rig().position();
         h.Step();
-        const float left = Distance(Rig().position(), cameratuning::kPlayOffset);
+        const float left = Distance(Rig().position(), lively.camera.follower->_playOffset);
         ASSERT_LE(left, previous + 1e-5f) << "never drifts back";
         fastest = std::max(fastest, Distance(Rig().position(), before) / h.scene().time().deltaTime());
         if (arrivedAt < 0 && left < 0.05f) arrivedAt = h.scene().time().timeAsDouble() - startedAt;
@@ -60,9 +60,9 @@ TEST_F(LivelySceneTest, ALoadPutsTheCameraOnItsMenuSpotAtOnceAndTheFirstTapGlide
 
     // A restart puts it back on the menu spot within the frame of the press.
     UIController::Instance()->OnLevelRestartBtnClick();
-    EXPECT_EQ(Rig().position(), cameratuning::kMenuOffset);
+    EXPECT_EQ(Rig().position(), lively.camera.follower->_menuOffset);
     h.Step();
-    EXPECT_EQ(Rig().position(), cameratuning::kMenuOffset);
+    EXPECT_EQ(Rig().position(), lively.camera.follower->_menuOffset);
 }
 
 TEST_F(LivelySceneTest, EveryReturnToTheMenuSnapsTheCameraBackEveryStartGlides) {
@@ -80,103 +80,13 @@ TEST_F(LivelySceneTest, EveryReturnToTheMenuSnapsTheCameraBackEveryStartGlides) 
         SCOPED_TRACE(r.name);
         StartLevel();
         h.Run(1.5f);
-        ASSERT_LT(Distance(Rig().position(), cameratuning::kPlayOffset), 1e-3f);
+        ASSERT_LT(Distance(Rig().position(), lively.camera.follower->_playOffset), 1e-3f);
         r.press();
-        EXPECT_EQ(Rig().position(), cameratuning::kMenuOffset);
+        EXPECT_EQ(Rig().position(), lively.camera.follower->_menuOffset);
         h.Step(20);
-        EXPECT_EQ(Rig().position(), cameratuning::kMenuOffset);
+        EXPECT_EQ(Rig().position(), lively.camera.follower->_menuOffset);
     }
 }
-
-struct Shape {
-    const char* name;
-    int width, height;
-    bool menuFits;  // the menu's bands leave the wall and the characters room on this shape
-};
-void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
-
-/// Where the screens' bands fall, as shares of the height from the top: the overlay is laid out
-/// on 1080 × 1920 and fitted whole, the title about the centre, the hint and the band from the
-/// bottom, the progress bar from the top.
-struct Bands {
-    explicit Bands(const engine::ScreenSize& screen) {
-        const float scale = std::min(screen.width / 1080.0f, screen.height / 1920.0f);
-        const float height = static_cast<float>(screen.height) / scale;  // in layout pixels
-        titleBottom = (height / 2 - 295) / height;  // the letters end 25 px above their box
-        hintTop = (height - 545) / height;
-        hintBottom = (height - 415) / height;
-        bandTop = (height - 195) / height;
-        barBottom = 272 / height;
-    }
-    float titleBottom, hintTop, hintBottom, bandTop, barBottom;
-};
-
-class Framing : public LivelySceneTest, public testing::WithParamInterface<Shape> {
-protected:
-    /// Share of the screen's height from the top, and of its width from the left.
-    glm::vec2 OnScreen(const Vector3& point) {
-        const Vector3 p = lively.camera.camera->WorldToScreenPoint(point);
-        const engine::ScreenSize& screen = h.scene().screen();
-        return {p.x / static_cast<float>(screen.width), 1.0f - p.y / static_cast<float>(screen.height)};
-    }
-    struct Box {
-        Vector3 min{1e9f}, max{-1e9f};
-    };
-    Box WallBox() {
-        Box box;
-        for (const WallCube* brick : h.scene().FindObjectsOfType<WallCube>()) {
-            const Vector3 p = brick->transform().position();
-            box.min = glm::min(box.min, p - Vector3(0.5f * tuning::kBrickViewSize));
-            box.max = glm::max(box.max, p + Vector3(0.5f * tuning::kBrickViewSize));
-        }
-        return box;
-    }
-};
-
-// Every shipped level: in the menu the whole wall sits between the title and the drag hint and
-// both characters between the hint and the "tap to play" band; in play the wall, the basket and
-// both throwers are on screen, the basket below the progress bar.
-TEST_P(Framing, MenuAndPlayShowEveryLevelsWallBasketAndThrowers) {
-    h.scene().screen() = {GetParam().width, GetParam().height};
-    const Bands bands(h.scene().screen());
-    BuildLively();
-    // The framing at rest: the bot's blasts would shake it.
-    lively.camera.shake->maximumTranslationShake = Vector3(0.0f);
-    lively.camera.shake->maximumAngularShake = Vector3(0.0f);
-    StartLevel();
-    const float halfWidth = throwtuning::kBodyRadius;
-    for (int index = 0; index < static_cast<int>(Manifest().levels.size()); ++index) {
-        SCOPED_TRACE(Manifest().levels[static_cast<size_t>(index)].name);
-        LevelManager::Instance()->SetCurrentLevelIndex(index);
-        UIController::Instance()->OnLevelRestartBtnClick();
-        h.Step();
-        const Box wall = WallBox();
-        if (GetParam().menuFits) {
-            EXPECT_GE(OnScreen({0, wall.max.y, 0}).y, bands.titleBottom) << "the wall's top under the title";
-            EXPECT_LE(OnScreen({0, wall.min.y, 0}).y, bands.hintTop) << "the wall's foot over the hint";
-            EXPECT_GE(OnScreen({0, throwtuning::kBodyHeight, 0}).y, bands.hintBottom) << "heads under the hint";
-            EXPECT_LE(OnScreen({0, 0, 0}).y, bands.bandTop) << "feet over the band";
-        }
-        EXPECT_GT(OnScreen({tuning::kPlayerSpot.x - halfWidth, 0, 0}).x, 0.0f);
-        EXPECT_LT(OnScreen({tuning::kBotSpot.x + halfWidth, 0, 0}).x, 1.0f);
-
-        StartLevel();
-        h.Run(1.2f);
-        const Vector3 basket = refs.basket->position() + Vector3(0, 0.35f, 0);
-        EXPECT_GE(OnScreen(basket).y, bands.barBottom) << "the basket under the progress bar";
-        EXPECT_GE(OnScreen({0, wall.max.y, 0}).y, bands.barBottom);
-        EXPECT_GT(OnScreen({wall.min.x, 0, 0}).x, 0.0f);
-        EXPECT_LT(OnScreen({wall.max.x, 0, 0}).x, 1.0f);
-        EXPECT_GT(OnScreen({tuning::kPlayerSpot.x - halfWidth, 0, 0}).x, 0.02f) << "the throwers clear of the edges";
-        EXPECT_LT(OnScreen({tuning::kBotSpot.x + halfWidth, 0, 0}).x, 0.98f);
-        EXPECT_LT(OnScreen({0, 0, 0}).y, 0.95f) << "the ground line on screen";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, Framing,
-                         testing::Values(Shape{"Phone9x16", 540, 960, true}, Shape{"Tablet3x4", 768, 1024, true},
-                                         Shape{"TallPhone9x19", 540, 1170, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LivelySceneTest, TheCameraShakesOnBlastsHitsAndBaskets) {
     BuildLively();

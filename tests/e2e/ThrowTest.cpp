@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay/Autopilot.h"
+#include "app/scene/CameraTuning.h"
 #include "app/scene/ThrowTuning.h"
 #include "e2e/GameSceneFixture.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ball/BallController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/input/MouseInputController.h"
@@ -48,6 +51,30 @@ TEST_F(Throw, AFullDragAtTheWallKnocksBricksLooseAndTheBarRises) {
     h.Run(2.0f);
     EXPECT_GT(refs.playerBricks->GetDemolishedBrickCount(), 3);
     EXPECT_GT(Progress(), 0.0f);
+}
+
+// Wherever the ball lies, its thrower lands where the camera frames it: clear of the side walls,
+// and no higher than its arrival's flash still fits in view.
+TEST_F(Throw, ATeleportLandsClearOfTheSideWallsAndNoHigherThanTheCameraFrames) {
+    TapScreen();
+    Drag(glm::normalize(glm::vec3(0.62f, 0.78f, 0.0f)) * throwtuning::kJoystickLength);
+    h.Run(1.0f);
+    BallController& ball = *refs.player->_ballController;
+    const glm::vec3 spots[] = {{5.5f, 0.3f, 0.0f}, {-5.5f, 0.3f, 0.0f}, {0.0f, 40.0f, 0.0f}, {-5.5f, 40.0f, 0.0f}};
+    for (const glm::vec3& spot : spots) {
+        SCOPED_TRACE(testing::Message() << "ball at " << spot.x << ", " << spot.y);
+        ASSERT_FALSE(refs.player->IsBallWithPlayer());
+        ball.Body()->transform().SetPosition(spot);
+        ball.Body()->SetVelocity(glm::vec3(0.0f));
+        TapScreen();
+        h.Run(0.25f);  // the arrival comes 0.2 s after the tap, on real time
+        ASSERT_TRUE(refs.player->IsBallWithPlayer());
+        const glm::vec3 landed = refs.player->transform().position();
+        EXPECT_LE(std::abs(landed.x), cameratuning::kLandingHalfWidth + 0.05f);
+        EXPECT_LE(landed.y, cameratuning::kLandingTop + 0.05f);
+        Drag({0.0f, throwtuning::kJoystickLength, 0.0f});  // free the ball again
+        h.Run(0.5f);
+    }
 }
 
 TEST_F(Throw, ADragInsideTheDeadZoneThrowsNothing) {

@@ -233,10 +233,11 @@ TEST_P(PlayerMeeting, TapNeverTakesTheCharacterOutOfTheArena) {
 INSTANTIATE_TEST_SUITE_P(
     Taps, PlayerMeeting,
     testing::Values(
-        MeetingCase{"TakenAtOncePastTheRightWall", {5.2f, 0.625f, 0}, {5.9f, 0.2f, 0}, false, {5.6f, 0.625f, 0}},
-        MeetingCase{"TeleportedPastTheRightWall", {-3, 0.625f, 0}, {9, 0.2f, 0}, true, {5.6f, 0.625f, 0}},
-        MeetingCase{"TeleportedPastTheLeftWall", {3, 0.625f, 0}, {-9, 3, 0}, true, {-5.6f, 3.425f, 0}},
-        MeetingCase{"TeleportedUnderTheGround", {3, 0.625f, 0}, {-1, -3, 0}, true, {-1, 0, 0}},
+        // The body lands whole inside the side walls (its radius 0.5 from them) and standing on the ground.
+        MeetingCase{"TakenAtOncePastTheRightWall", {5.0f, 0.625f, 0}, {5.9f, 0.2f, 0}, false, {5.1f, 0.625f, 0}},
+        MeetingCase{"TeleportedPastTheRightWall", {-3, 0.625f, 0}, {9, 0.2f, 0}, true, {5.1f, 0.625f, 0}},
+        MeetingCase{"TeleportedPastTheLeftWall", {3, 0.625f, 0}, {-9, 3, 0}, true, {-5.1f, 3.425f, 0}},
+        MeetingCase{"TeleportedUnderTheGround", {3, 0.625f, 0}, {-1, -3, 0}, true, {-1, 0.625f, 0}},
         MeetingCase{"TeleportedInside", {3, 0.625f, 0}, {-1, 2, 0}, true, {-1, 2.425f, 0}}),
     [](const testing::TestParamInfo<MeetingCase>& info) { return std::string(info.param.name); });
 
