@@ -16,6 +16,7 @@
 #include "app/scene/Analytics.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/GameState.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -97,6 +98,17 @@ private:
 
         scene_.screen() = {options_.width, options_.height};
         scene_.time().SetTargetFrameRate(60);
+        // Sound: recorded when asked, else played on the device in a window; headless, muted and
+        // screenshot runs open none.
+        auto& audio = scene_.System<engine::Audio>();
+        if (!options_.recordAudio.empty()) {
+            if (!audio.RecordTo(options_.recordAudio, error)) {
+                std::fprintf(stderr, "wallop: %s\n", error.c_str());
+                return 1;
+            }
+        } else if (!options_.headless && !options_.mute && options_.screenshot.empty()) {
+            audio.OpenDevice();
+        }
         refs_ = BuildGameScene(scene_, manifest);
         // Progression events go to the data folder, beside the saved game.
         BuildAnalytics(scene_, *GameManager::Instance(), dataFolder);

@@ -64,6 +64,10 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     std::string window;
     app.add_option("--window", window, "Window size in pixels (default 540x960)")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
+    app.add_flag("--mute", options.mute, "Play no sound (the saved sound switch stays as it is)");
+    app.add_option("--record-audio", options.recordAudio,
+                   "Write the game's sound mix to this WAV file (48 kHz stereo, along real time) instead of playing it")
+        ->type_name("FILE");
     auto* autoplay = app.add_flag("--autoplay", options.autoplay, "Let the autopilot play the player's side");
     app.add_option("--script", options.script, "Replay timed pointer events from this file (see the README)")
         ->check(CLI::ExistingFile)

@@ -15,6 +15,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    bool mute = false;  // open no audio device
+    std::filesystem::path recordAudio;  // empty: play the sound, if any, on the device
     bool autoplay = false;
     std::filesystem::path script;  // empty: no script
     std::filesystem::path record;  // empty: no recording

@@ -13,6 +13,7 @@
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Screens.h"
 #include "app/scene/Tuning.h"
+#include "app/sound/SoundScene.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -210,6 +211,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         detector._gameManager = &manager;
         const EconomyRefs economy = BuildEconomy(s, player, bot, joystick, levels, screens.botNameLabels);
         WireScreens(screens, economy, player, bot);
+        BuildSounds(s, player, bot, joystick, *basket.controller, manager, economy);
 
         auto& timeScale = game.AddComponent<TimeScaleController>();
         timeScale._joystickControl = &joystick;

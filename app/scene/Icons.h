@@ -10,6 +10,10 @@ class Texture;
 namespace icons {
 std::shared_ptr<engine::Texture> HapticOn();
 std::shared_ptr<engine::Texture> HapticOff();
+std::shared_ptr<engine::Texture> SoundOn();
+std::shared_ptr<engine::Texture> SoundOff();
+std::shared_ptr<engine::Texture> MusicOn();
+std::shared_ptr<engine::Texture> MusicOff();
 std::shared_ptr<engine::Texture> Restart();
 std::shared_ptr<engine::Texture> Hand();
 /// 16 × 16, the head the top 8 rows: keep them as the sliced border when stretching.

@@ -11,6 +11,7 @@
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
 #include "app/scene/UiBuild.h"
+#include "app/sound/SoundSwitches.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerDownArea.h"
@@ -315,6 +316,25 @@ Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, con
     return panel;
 }
 
+/// An on/off switch in the top row, with an icon for each state.
+struct Switch {
+    engine::UiToggle* toggle;
+    GameObject* on;
+    GameObject* off;
+};
+
+Switch BuildSwitch(Scene& scene, Transform& canvas, const char* name, Place place, std::shared_ptr<engine::Texture> onIcon,
+                   std::shared_ptr<engine::Texture> offIcon) {
+    GameObject& button = Element(scene, name, canvas, place);
+    Image(button, tuning::kPanelColor, 75);
+    auto& toggle = button.AddComponent<engine::UiToggle>();
+    GameObject& on = Element(scene, "On", button.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}});
+    Image(on, engine::Color::White()).SetSprite(Keep(std::move(onIcon)));
+    GameObject& off = Element(scene, "Off", button.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}});
+    Image(off, {1, 1, 1, 0.6f}).SetSprite(Keep(std::move(offIcon)));
+    return {&toggle, &on, &off};
+}
+
 }  // namespace
 
 Screens BuildScreens(Scene& scene) {
@@ -351,8 +371,8 @@ Screens BuildScreens(Scene& scene) {
           "Drag to aim, let go to throw", 50);
     tutorial.SetActive(false);
 
-    // Above the menu, so the haptics switch takes touches there: level label, progress bar,
-    // restart (top left, in play only), haptics (top right).
+    // Above the menu, so the switches take touches there: level label, progress bar, restart
+    // (top left, in play only), music, sound and haptics switches.
     GameObject& level = Element(scene, "Level", canvas, {{0.5f, 1.0f}, {0, -140}, {600, 120}});
     auto& levelText = level.AddComponent<LevelText>();
     levelText._levelText = &Label(level, "Lv. 1", 84);
@@ -375,13 +395,13 @@ Screens BuildScreens(Scene& scene) {
     Image(Element(scene, "Icon", restart.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}}), engine::Color::White())
         .SetSprite(Keep(icons::Restart()));
 
-    GameObject& haptic = Element(scene, "Haptics", canvas, {{1.0f, 1.0f}, {-120, -140}, {150, 150}});
-    Image(haptic, tuning::kPanelColor, 75);
-    auto& toggle = haptic.AddComponent<engine::UiToggle>();
-    GameObject& on = Element(scene, "On", haptic.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}});
-    Image(on, engine::Color::White()).SetSprite(Keep(icons::HapticOn()));
-    GameObject& off = Element(scene, "Off", haptic.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}});
-    Image(off, {1, 1, 1, 0.6f}).SetSprite(Keep(icons::HapticOff()));
+    // Sound beside haptics on the right; music beside restart on the left, the row's last room.
+    const Switch haptic = BuildSwitch(scene, canvas, "Haptics", {{1.0f, 1.0f}, {-120, -140}, {150, 150}},
+                                      icons::HapticOn(), icons::HapticOff());
+    const Switch sound = BuildSwitch(scene, canvas, "Sound", {{1.0f, 1.0f}, {-290, -140}, {150, 150}}, icons::SoundOn(),
+                                     icons::SoundOff());
+    const Switch music = BuildSwitch(scene, canvas, "Music", {{0.0f, 1.0f}, {290, -140}, {150, 150}}, icons::MusicOn(),
+                                     icons::MusicOff());
 
     // The panels come before the coin counter, so the counter stays bright above their backdrop
     // while the coins fly into it.
@@ -412,9 +432,16 @@ Screens BuildScreens(Scene& scene) {
     controller._gameOverPanelHandler = &gameOver;
     controller._tutorialPanel = &tutorial;
     controller._levelRestartBtn = &restart;
-    controller._hapticBtn = &toggle;
-    controller._hapticOn = &on;
-    controller._hapticOff = &off;
+    controller._hapticBtn = haptic.toggle;
+    controller._hapticOn = haptic.on;
+    controller._hapticOff = haptic.off;
+    auto& soundSwitches = controllerObject.AddComponent<SoundSwitches>();
+    soundSwitches._soundBtn = sound.toggle;
+    soundSwitches._soundOn = sound.on;
+    soundSwitches._soundOff = sound.off;
+    soundSwitches._musicBtn = music.toggle;
+    soundSwitches._musicOn = music.on;
+    soundSwitches._musicOff = music.off;
     controller._gameOverPopupShowDelay = tuning::kGameOverPopupDelay;
     restartButton.onClick.Subscribe(controller, [&controller] { controller.OnLevelRestartBtnClick(); });
     restart.SetActive(false);

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSelectable.h"
 
 #include "engine/ui/UiPaint.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -30,7 +31,9 @@ bool UiSelectable::PointerDown() {
 void UiSelectable::PointerUp(bool over) {
     if (!pressed_) return;  // the press was lost on the way (switched off or locked meanwhile)
     SetPressed(false);
-    if (over) OnClick();
+    if (!over) return;
+    OnClick();
+    if (UiSystem* ui = scene().FindSystem<UiSystem>()) ui->clicked.Raise();
 }
 
 void UiSelectable::ModifyPaint(UiPaint& paint) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
@@ -41,6 +42,9 @@ public:
     /// The front-most element under the screen point that takes the pointer (even one that is not
     /// interactable right now, since it still covers what lies behind), or null.
     UiPointerTarget* HitTest(Vector2 screenPoint);
+
+    /// Raised after any button or toggle of the scene clicked (and did what its click does).
+    Event<> clicked;
 
     /// Pointer down: the front-most target is pressed; pointer up: a click if it is still over it.
     void BeforeUpdate() override;

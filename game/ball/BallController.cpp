@@ -85,7 +85,10 @@ void BallController::RestrictBounce() {
     _body->SetAngularVelocity(_body->angularVelocity() * _bounceRestrictingFactor);
 }
 
-void BallController::ThrowBall(const glm::vec3& velocity) { _body->SetVelocity(velocity * _velocityFactor); }
+void BallController::ThrowBall(const glm::vec3& velocity) {
+    _body->SetVelocity(velocity * _velocityFactor);
+    ThrownEvent.Raise(velocity * _velocityFactor);
+}
 
 void BallController::Enable(bool isEnabled) { gameObject().SetActive(isEnabled); }
 

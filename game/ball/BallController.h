@@ -23,6 +23,8 @@ public:
     engine::Event<> PassedThroughBasketEvent;
     /// The ball blasted a wall; the argument is the number of hits of the blast.
     engine::Event<int> HitBrickWallEvent;
+    /// The ball left its thrower's hands with this velocity.
+    engine::Event<glm::vec3> ThrownEvent;
 
     /// Records where the ball rests between levels, then hides it until the first throw.
     void Awake() override;

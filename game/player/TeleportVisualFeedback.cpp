@@ -19,6 +19,7 @@ void TeleportVisualFeedback::Teleport(engine::GameObject& player, std::function<
     _endTransformSequence.Kill(true);
 
     PlayDeparture(player.transform().position());
+    TeleportStartedEvent.Raise();
 
     engine::Handle<engine::GameObject> shown(&player);
     engine::Transform& end = *_endTransform;

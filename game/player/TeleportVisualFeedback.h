@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tween/TweenHandle.h"
 
 /// Stages a character's jump to its ball: a flash where it leaves, the character hidden for a
@@ -12,6 +13,9 @@
 /// stretch it.
 class TeleportVisualFeedback : public engine::Component {
 public:
+    /// A teleport began (the departure flash shows).
+    engine::Event<> TeleportStartedEvent;
+
     void Awake() override;
 
     /// Hides player, and after the jump places the arrival flash at teleportPosition() (asked then,

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+struct CharacterRig;
+struct EconomyRefs;
+class AbstractJoystickControl;
+class BasketController;
+class GameManager;
+
+/// The game's sounds, each component following the events its sounds answer: both throwers (the
+/// player with its aim's stretch), the basket, the screens and the music bed. Inside the scene's
+/// template build, once what they follow is built.
+void BuildSounds(engine::Scene& scene, const CharacterRig& player, const CharacterRig& bot, AbstractJoystickControl& aim,
+                 BasketController& basket, GameManager& gameManager, const EconomyRefs& economy);
