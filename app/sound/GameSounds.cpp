@@ -270,7 +270,35 @@ GameSounds Synthesize() {
     return s;
 }
 
+GameSounds Placeholders() {
+    auto silent = [](const char* name, bool loops = false) {
+        return std::make_shared<engine::AudioClip>(name, synth::kRate, Samples(1, 0.0f), loops);
+    };
+    GameSounds s;
+    s.stretch = silent("stretch", true);
+    s.whoosh = silent("whoosh");
+    s.thud = silent("thud");
+    for (auto& clip : s.clatter) clip = silent("clatter");
+    s.struck = silent("struck");
+    s.teleport = silent("teleport");
+    s.swish = silent("swish");
+    s.flyer = silent("flyer");
+    s.coinsShort = silent("coins short");
+    s.coinsLong = silent("coins long");
+    s.purchase = silent("purchase");
+    s.fanfare = silent("fanfare");
+    s.sting = silent("sting");
+    s.tap = silent("tap");
+    s.ambience = silent("ambience", true);
+    return s;
+}
+
 }  // namespace
+
+const GameSounds& GameSounds::Silent() {
+    static const GameSounds sounds = Placeholders();
+    return sounds;
+}
 
 const GameSounds& GameSounds::Shared() {
     static const GameSounds sounds = Synthesize();

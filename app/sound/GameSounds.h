@@ -29,8 +29,13 @@ struct GameSounds {
     Clip tap;
     Clip ambience;  // loops, on the music bus
 
-    /// The set, made once per process (a few milliseconds) and shared by every scene.
+    /// The set, made once per process (some 30 ms) and shared by every scene.
     static const GameSounds& Shared();
+    /// Stand-ins of one silent sample each, for a scene that mixes nothing (headless runs, most
+    /// tests): the same plays, without the start-up cost of making sounds nobody hears.
+    static const GameSounds& Silent();
+    /// Shared() when the scene's audio mixes, else Silent().
+    static const GameSounds& For(bool mixing) { return mixing ? Shared() : Silent(); }
     std::vector<Clip> All() const;
     size_t Bytes() const;
 };

@@ -7,6 +7,7 @@
 #include "app/sound/CharacterSounds.h"
 #include "app/sound/GameSounds.h"
 #include "app/sound/InterfaceSounds.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/player/PlayerController.h"
@@ -32,7 +33,7 @@ void AddCharacterSounds(engine::GameObject& object, const GameSounds& sounds, co
 
 void BuildSounds(engine::Scene& scene, const CharacterRig& player, const CharacterRig& bot, AbstractJoystickControl& aim,
                  BasketController& basket, GameManager& gameManager, const EconomyRefs& economy) {
-    const GameSounds& sounds = GameSounds::Shared();
+    const GameSounds& sounds = GameSounds::For(scene.System<engine::Audio>().mixing());
     engine::GameObject& object = scene.CreateObject("Sounds");
     AddCharacterSounds(object, sounds, player, &aim, 1.0f);
     AddCharacterSounds(object, sounds, bot, nullptr, kBotVolume);
