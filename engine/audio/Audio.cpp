@@ -83,32 +83,20 @@ uint32_t Audio::Play(const std::shared_ptr<const AudioClip>& clip, const VoicePa
     return nextVoice_;
 }
 
-void Audio::Stop(uint32_t voice, float fadeSeconds) {
+void Audio::SendToVoice(MixerCommand::Kind kind, uint32_t voice, float value) {
     if (voice == 0) return;
     MixerCommand command;
-    command.kind = MixerCommand::Kind::Stop;
+    command.kind = kind;
     command.voice = voice;
-    command.value = fadeSeconds;
+    command.value = value;
     Send(command);
 }
 
-void Audio::SetVolume(uint32_t voice, float volume) {
-    if (voice == 0) return;
-    MixerCommand command;
-    command.kind = MixerCommand::Kind::SetVolume;
-    command.voice = voice;
-    command.value = volume;
-    Send(command);
-}
+void Audio::Stop(uint32_t voice, float fadeSeconds) { SendToVoice(MixerCommand::Kind::Stop, voice, fadeSeconds); }
 
-void Audio::SetPitch(uint32_t voice, float pitch) {
-    if (voice == 0) return;
-    MixerCommand command;
-    command.kind = MixerCommand::Kind::SetPitch;
-    command.voice = voice;
-    command.value = pitch;
-    Send(command);
-}
+void Audio::SetVolume(uint32_t voice, float volume) { SendToVoice(MixerCommand::Kind::SetVolume, voice, volume); }
+
+void Audio::SetPitch(uint32_t voice, float pitch) { SendToVoice(MixerCommand::Kind::SetPitch, voice, pitch); }
 
 void Audio::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;

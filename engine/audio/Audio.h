@@ -87,6 +87,7 @@ private:
     void StartMixing();
     void Send(const MixerCommand& command);
     void SendBusGain(AudioBus bus);
+    void SendToVoice(MixerCommand::Kind kind, uint32_t voice, float value);
     void SendGameRate();
     void Keep(const std::shared_ptr<const AudioClip>& clip);
 
