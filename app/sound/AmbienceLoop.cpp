@@ -4,7 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 
-void AmbienceLoop::Awake() { scene().System<engine::Audio>().switchesChanged.Subscribe(this, &AmbienceLoop::Restart); }
+void AmbienceLoop::Awake() { scene().System<engine::Audio>().audibleChanged.Subscribe(this, &AmbienceLoop::Restart); }
 
 void AmbienceLoop::Start() { Restart(); }
 

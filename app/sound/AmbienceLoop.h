@@ -5,7 +5,7 @@
 struct GameSounds;
 
 /// The soft music bed under everything, on the music bus and real time: it starts with the game,
-/// and starts again whenever sound or music is switched back on.
+/// and starts again whenever sound or music is switched back on or the output opens late.
 class AmbienceLoop : public engine::Component {
 public:
     void Awake() override;

@@ -34,8 +34,8 @@ struct GameSounds {
     /// Stand-ins of one silent sample each, for a scene that mixes nothing (headless runs, most
     /// tests): the same plays, without the start-up cost of making sounds nobody hears.
     static const GameSounds& Silent();
-    /// Shared() when the scene's audio mixes, else Silent().
-    static const GameSounds& For(bool mixing) { return mixing ? Shared() : Silent(); }
+    /// Shared() when the scene's audio has an output, else Silent().
+    static const GameSounds& For(bool hasOutput) { return hasOutput ? Shared() : Silent(); }
     std::vector<Clip> All() const;
     size_t Bytes() const;
 };

@@ -33,7 +33,7 @@ void AddCharacterSounds(engine::GameObject& object, const GameSounds& sounds, co
 
 void BuildSounds(engine::Scene& scene, const CharacterRig& player, const CharacterRig& bot, AbstractJoystickControl& aim,
                  BasketController& basket, GameManager& gameManager, const EconomyRefs& economy) {
-    const GameSounds& sounds = GameSounds::For(scene.System<engine::Audio>().mixing());
+    const GameSounds& sounds = GameSounds::For(scene.System<engine::Audio>().hasOutput());
     engine::GameObject& object = scene.CreateObject("Sounds");
     AddCharacterSounds(object, sounds, player, &aim, 1.0f);
     AddCharacterSounds(object, sounds, bot, nullptr, kBotVolume);

@@ -19,9 +19,23 @@ Audio::~Audio() {
 }
 
 bool Audio::OpenDevice() {
+#ifdef __EMSCRIPTEN__
+    OpenDeviceAtFirstPress();
+    return true;
+#else
     if (!device_) device_ = AudioDevice::Open(mixer_);
     if (device_) StartMixing();
     return device_ != nullptr;
+#endif
+}
+
+void Audio::BeforeUpdate() {
+    if (!deviceAtPress_ || !scene_.input().pointerWentDown()) return;
+    deviceAtPress_ = false;
+    device_ = AudioDevice::Open(mixer_);
+    if (!device_) return;
+    StartMixing();
+    audibleChanged.Raise();  // loops started before the press start now
 }
 
 bool Audio::RecordTo(const std::filesystem::path& path, std::string& error) {
@@ -106,14 +120,14 @@ void Audio::SetEnabled(bool enabled) {
         command.kind = MixerCommand::Kind::StopAll;
         Send(command);
     }
-    switchesChanged.Raise();
+    audibleChanged.Raise();
 }
 
 void Audio::SetBusEnabled(AudioBus bus, bool enabled) {
     if (busEnabled(bus) == enabled) return;
     busEnabled_[static_cast<size_t>(bus)] = enabled;
     SendBusGain(bus);
-    switchesChanged.Raise();
+    audibleChanged.Raise();
 }
 
 void Audio::SetGamePaused(bool paused) {

@@ -45,8 +45,12 @@ public:
     explicit Audio(Scene& scene);
     ~Audio() override;
 
-    /// False (silent, one log line) when the machine has no output.
+    /// False (silent, one log line) when the machine has no output. A browser lets a page play
+    /// only once its player has touched it: there the device opens at the first press, and this
+    /// answers true.
     bool OpenDevice();
+    /// Opens the device at the scene's first pointer press rather than now.
+    void OpenDeviceAtFirstPress() { deviceAtPress_ = true; }
     /// Mixes every frame's real step into path. False with error set when it cannot be written.
     bool RecordTo(const std::filesystem::path& path, std::string& error);
     /// The mixer, fed by the caller's own Render calls (tests render buffers this way).
@@ -66,8 +70,9 @@ public:
     /// One bus alone (music): off fades it out and refuses its new voices.
     void SetBusEnabled(AudioBus bus, bool enabled);
     bool busEnabled(AudioBus bus) const { return busEnabled_[static_cast<size_t>(bus)]; }
-    /// Raised after either switch changes, so a looping voice can start again.
-    Event<> switchesChanged;
+    /// Raised when what can be heard changes (a switch, or the output opening late), so a looping
+    /// voice can start again.
+    Event<> audibleChanged;
     /// Holds game-time voices whatever the time scale (a pause panel).
     void SetGamePaused(bool paused);
     bool gamePaused() const { return paused_; }
@@ -79,7 +84,11 @@ public:
     /// Commands the mixer could not take (its queue full); each is logged once in a while.
     uint64_t droppedCommands() const { return dropped_; }
     bool mixing() const { return mixing_; }
+    /// Mixing now, or once the first press opens the device: worth making real sounds for.
+    bool hasOutput() const { return mixing_ || deviceAtPress_; }
 
+    /// Opens a device that waits for the first press.
+    void BeforeUpdate() override;
     /// Sends the game clock's rate, and mixes the frame into the recording.
     void AfterUpdate() override;
 
@@ -106,6 +115,7 @@ private:
     bool mixing_ = false;
     bool enabled_ = true;
     bool paused_ = false;
+    bool deviceAtPress_ = false;
     std::array<bool, 2> busEnabled_{true, true};
 };
 

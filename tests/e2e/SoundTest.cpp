@@ -26,7 +26,7 @@ using testing_support::EconomySceneTest;
 class Sound : public EconomySceneTest {
 protected:
     engine::Audio& audio() { return h.scene().System<engine::Audio>(); }
-    const GameSounds& Sounds() { return GameSounds::For(audio().mixing()); }
+    const GameSounds& Sounds() { return GameSounds::For(audio().hasOutput()); }
     /// The plays of one clip since the last Mark().
     std::vector<AudioPlayRecord> Plays(const GameSounds::Clip& clip) {
         std::vector<AudioPlayRecord> plays;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
+#include "support/SceneHarness.h"
 
 namespace {
 
@@ -87,7 +90,7 @@ TEST(AudioSystem, TheSwitchesRefuseNewVoicesAndSilenceTheOldOnes) {
     engine::Mixer& mixer = audio.UseOwnMixing();
     auto tone = Tone();
     int changes = 0;
-    audio.switchesChanged.Subscribe([&changes] { ++changes; });
+    audio.audibleChanged.Subscribe([&changes] { ++changes; });
 
     audio.Play(tone, Side(AudioClock::Real, -1.0f));
     const uint32_t music = audio.Play(tone, Side(AudioClock::Real, 1.0f, AudioBus::Music));
@@ -160,6 +163,34 @@ TEST(AudioSystem, ARecordingThatCannotBeWrittenSaysWhere) {
     EXPECT_FALSE(scene.System<Audio>().RecordTo("/nonexistent-folder/mix.wav", error));
     EXPECT_NE(error.find("/nonexistent-folder/mix.wav"), std::string::npos) << error;
     EXPECT_FALSE(scene.System<Audio>().mixing());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioSystem, AnOutputWaitingForThePressOpensAtItAndAMachineWithoutOneSaysSoOnce) {
+    // No driver by this name: whatever the machine has, no device opens.
+    setenv("SDL_AUDIODRIVER", "wallop-no-such-driver", 1);
+    {
+        testing_support::SceneHarness h(kFrame);
+        Audio& audio = h.scene().System<Audio>();
+        audio.OpenDeviceAtFirstPress();
+        EXPECT_TRUE(audio.hasOutput()) << "worth making sounds for";
+        EXPECT_FALSE(audio.mixing());
+        h.Step(3);
+        EXPECT_EQ(h.log().Count("Audio:"), 0u) << "nothing is tried before a press";
+        for (int i = 0; i < 2; ++i) {
+            h.PointerDown({10, 10});
+            h.Step();
+            h.PointerUp({10, 10});
+            h.Step();
+        }
+        EXPECT_FALSE(audio.mixing());
+        EXPECT_FALSE(audio.hasOutput());
+        EXPECT_EQ(h.log().Count("playing silently"), 1u) << "one line, one try";
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
