@@ -171,6 +171,7 @@ glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) {
 }
 
 void Autopilot::Pump(engine::InputState& state, double now) {
+    if (scene_.paused()) return;  // hands off until play goes on: it resumes where it was
     const GameManager* manager = GameManager::Instance();
     if (step_ == Step::Idle) {
         if (now < nextAt_ || !manager) return;

@@ -34,6 +34,7 @@
 #include "game/ui/LevelUpPanelHandler.h"
 #include "game/ui/MainMenuPopup.h"
 #include "game/ui/MainPlayerProgressHandler.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/ProgressColorChanger.h"
 #include "game/ui/ProgressFirstPlaceChanger.h"
 #include "game/ui/ProgressGroupColorChanger.h"
@@ -335,6 +336,57 @@ Switch BuildSwitch(Scene& scene, Transform& canvas, const char* name, Place plac
     return {&toggle, &on, &off};
 }
 
+/// A text button on a card: a rounded pill with its word.
+engine::UiButton& CardButton(Scene& scene, Transform& card, const char* name, const char* word, float y,
+                             engine::Color color) {
+    GameObject& button = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, {560, 150}});
+    Image(button, color, 75);
+    Label(button, word, 70);
+    return button.AddComponent<engine::UiButton>();
+}
+
+/// The pause button in play, and the panel it opens over everything:
+/// resume, restart and the haptics switch (which mirrors the HUD's).
+PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, engine::UiToggle& hapticToggle) {
+    // The top row is full: under it, between the player's score and the coin counter.
+    GameObject& button = Element(scene, "Pause", canvas, {{0.0f, 1.0f}, {320, -(screenlayout::kHudFoot - 85)}, {130, 130}});
+    Image(button, tuning::kPanelColor, 65);
+    for (float x : {-18.0f, 18.0f})
+        Image(Element(scene, "Bar", button.transform(), {{0.5f, 0.5f}, {x, 0}, {22, 66}}), engine::Color::White(), 8);
+    auto& pauseButton = button.AddComponent<engine::UiButton>();
+
+    GameObject& root = Stretched(scene, "Pause Panel", canvas);
+    Image(root, {0.05f, 0.06f, 0.15f, 0.6f});
+    root.AddComponent<engine::PointerDownArea>();  // play underneath takes no touch
+    GameObject& card = Element(scene, "Card", root.transform(), {{0.5f, 0.5f}, {0, 0}, {760, 860}});
+    Image(card, paneltuning::kCardColor, 60);
+    Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 320}, {700, 120}}), "PAUSED", 92)
+        .SetColor(tuning::kAccentColor);
+    engine::UiButton& resume = CardButton(scene, card.transform(), "Resume", "RESUME", 150, paneltuning::kCollectColor);
+    engine::UiButton& restart = CardButton(scene, card.transform(), "Restart Level", "RESTART", -20, tuning::kPanelColor);
+    GameObject& haptics = Element(scene, "Haptics Switch", card.transform(), {{0.5f, 0.5f}, {0, -220}, {560, 150}});
+    Image(haptics, tuning::kPanelColor, 75);
+    Label(Element(scene, "Word", haptics.transform(), {{0.5f, 0.5f}, {60, 0}, {380, 150}}), "HAPTICS", 62);
+    GameObject& on = Element(scene, "On", haptics.transform(), {{0.0f, 0.5f}, {100, 0}, {96, 96}});
+    Image(on, engine::Color::White()).SetSprite(Keep(icons::HapticOn()));
+    GameObject& off = Element(scene, "Off", haptics.transform(), {{0.0f, 0.5f}, {100, 0}, {96, 96}});
+    Image(off, {1, 1, 1, 0.6f}).SetSprite(Keep(icons::HapticOff()));
+    auto& hapticsButton = haptics.AddComponent<engine::UiButton>();
+
+    // On an object of its own: the panel and the button it shows and hides come and go.
+    auto& panel = scene.CreateObject("Pause Controller").AddComponent<PausePanel>();
+    panel._panel = &root;
+    panel._pauseButton = &button;
+    panel._hapticToggle = &hapticToggle;
+    panel._hapticOn = &on;
+    panel._hapticOff = &off;
+    pauseButton.onClick.Subscribe(panel, [&panel] { panel.Pause(); });
+    resume.onClick.Subscribe(panel, [&panel] { panel.Resume(); });
+    restart.onClick.Subscribe(panel, [&panel] { panel.Restart(); });
+    hapticsButton.onClick.Subscribe(panel, [&panel] { panel.ToggleHaptics(); });
+    return panel;
+}
+
 }  // namespace
 
 Screens BuildScreens(Scene& scene) {
@@ -417,6 +469,7 @@ Screens BuildScreens(Scene& scene) {
     gameOver._continueButton = continueButton;
     continueButton->onClick.Subscribe(gameOver, [&gameOver] { gameOver.OnContinueBtnClick(); });
     engine::RectTransform& coinIcon = BuildCoinCounter(scene, canvas);
+    screens.pause = &BuildPausePanel(scene, canvas, *haptic.toggle);
     levelUp._coinAnimation->_flightDestination = gameOver._coinAnimation->_flightDestination = &coinIcon;
     screens.levelUp = &levelUp;
     screens.gameOver = &gameOver;

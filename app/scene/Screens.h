@@ -14,11 +14,12 @@ class DemolishScorePanel;
 class GameOverPanelHandler;
 class LevelUpPanelHandler;
 class MainMenuPopup;
+class PausePanel;
 class PlayerUpgradePanel;
 class UIController;
 
 /// The overlay: main menu with the upgrade buttons, tutorial hint, level label, progress bar, coin
-/// counter, haptics toggle, restart button and the two level-end panels, wired to the screen
+/// counter, haptics toggle, restart and pause buttons, the two level-end panels and the pause panel, wired to the screen
 /// controller.
 struct Screens {
     UIController* controller = nullptr;
@@ -33,6 +34,7 @@ struct Screens {
     LevelUpPanelHandler* levelUp = nullptr;
     GameOverPanelHandler* gameOver = nullptr;
     PlayerUpgradePanel* upgradePanel = nullptr;
+    PausePanel* pause = nullptr;
     /// Every label showing the bot's name (one per panel), for the bot's name changer.
     std::vector<engine::UiLabel*> botNameLabels;
     /// The earnings upgrade's header, which the earnings upgrade writes.

@@ -344,6 +344,10 @@ void Scene::RunPass(FramePass pass, const char* callback, F&& call) {
 }
 
 void Scene::Tick(float realStep) {
+    if (paused_) {
+        TickPaused();
+        return;
+    }
     time_.BeginFrame(realStep);
     input_.BeginFrame();
     if (inputSource_) inputSource_->Pump(input_, time_.unscaledTimeAsDouble());
@@ -365,6 +369,15 @@ void Scene::Tick(float realStep) {
 
     FlushDestroyed();
     time_.EndFrame();
+}
+
+void Scene::TickPaused() {
+    input_.BeginFrame();
+    if (inputSource_) inputSource_->Pump(input_, time_.unscaledTimeAsDouble());
+    RunSystems("BeforeUpdate", [](SceneSystem& s) { s.BeforeUpdate(); });
+    pausedFrame_.Raise();
+    RunSystems("Draw", [](SceneSystem& s) { s.Draw(); });
+    FlushDestroyed();
 }
 
 void Scene::Quit() {

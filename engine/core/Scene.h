@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
@@ -32,6 +33,9 @@ struct ScreenSize {
 ///   input → Start of new components → fixed steps (FixedUpdate, then systems: physics and its
 ///   contacts) → systems' BeforeUpdate (UI pointer events) → Update → routines → systems'
 ///   AfterUpdate (tweens, timers) → LateUpdate → systems' Draw → destruction of objects marked for it.
+/// A paused frame runs only input → systems' BeforeUpdate (the overlay's pointer events) → the
+/// pausedFrame listeners → systems' Draw → destruction: no clock moves and no component, routine,
+/// tween or physics step runs, so a resumed game goes on exactly where it stopped.
 class Scene {
 public:
     Scene();
@@ -81,6 +85,12 @@ public:
     ScreenSize& screen() { return screen_; }
     const ScreenSize& screen() const { return screen_; }
 
+    /// From the next frame on, frames are paused frames (or normal ones again).
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+    /// Raised in every paused frame, after the overlay's pointer events: what listens for a way out.
+    Event<>& pausedFrame() { return pausedFrame_; }
+
     /// The scene's system of type T, created on first use with (Scene&).
     template <class T>
     T& System();
@@ -122,6 +132,7 @@ private:
     void List(Component& component);
     void Unlist(Component& component);
     void RunStarts();
+    void TickPaused();
     void FlushAwake();
     void FlushDestroyed();
     template <class F>
@@ -157,6 +168,8 @@ private:
     InputState input_;
     InputSource* inputSource_ = nullptr;
     ScreenSize screen_;
+    bool paused_ = false;
+    Event<> pausedFrame_;
     int buildDepth_ = 0;
     static inline std::vector<Scene*> live_;  // in creation order
 };

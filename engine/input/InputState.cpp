@@ -7,6 +7,8 @@ namespace engine {
 void InputState::BeginFrame() {
     wentDown_ = false;
     cameUp_ = false;
+    keysDown_ = 0;
+    focusLost_ = false;
 }
 
 void InputState::PointerDown(glm::vec2 position) {

@@ -109,6 +109,9 @@ struct WindowedLoop::State {
                 if (what == SDL_WINDOWEVENT_SIZE_CHANGED) MatchScreen();
                 else if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED) hidden = true;
                 else if (what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED) hidden = false;
+                if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED ||
+                    what == SDL_WINDOWEVENT_FOCUS_LOST)
+                    input.LoseFocus();
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
                 window.ToggleFullscreen();
             } else if (event.type == SDL_APP_WILLENTERBACKGROUND && store) {
@@ -136,6 +139,8 @@ struct WindowedLoop::State {
         // A hidden window's time is not play: the first frame back continues where it stopped.
         const float realStep = hidden ? 0.0f : std::chrono::duration<float>(now - last).count();
         last = now;
+        // The game hears of a loss of focus at once, in a frame of no time, even as the window hides.
+        if (hidden && !over && input.FocusLossPending()) Tick(0.0f, false);
         if (hidden || over) return;
         const bool screenshot = !settings.screenshot.empty();
         if (settings.asFastAsPossible) {

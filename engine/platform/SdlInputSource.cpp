@@ -43,7 +43,15 @@ bool SdlInputSource::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool held = event.type == SDL_KEYDOWN;
+            const bool pressed = held && !event.key.repeat;
             switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    if (pressed) keys_.push_back(Key::Escape);
+                    return true;
+                case SDLK_F3:
+                    if (pressed) keys_.push_back(Key::F3);
+                    return true;
                 case SDLK_LEFT: left_ = held; return true;
                 case SDLK_RIGHT: right_ = held; return true;
                 case SDLK_UP: up_ = held; return true;
@@ -115,6 +123,10 @@ void SdlInputSource::Pump(InputState& state, double /*unscaledTime*/) {
         }
     }
     pending_.clear();
+    for (Key key : keys_) state.PressKey(key);
+    keys_.clear();
+    if (focusLost_) state.LoseFocus();
+    focusLost_ = false;
     state.SetTouches(touches_);
     state.SetAxis("Horizontal", (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f));
     state.SetAxis("Vertical", (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f));

@@ -18,6 +18,7 @@ glm::vec3 Normalized(const glm::vec3& v) {
 
 void JoystickControl::Awake() {
     _gameManager = GameManager::Instance();
+    if (_gameManager) _gameManager->LevelStartEvent.Subscribe(this, &JoystickControl::OnLevelStart);
     if (engine::Camera* camera = engine::Camera::Main(scene())) _cameraTransform = &camera->transform();
     Clear();
     CalculateTapPosition();
@@ -41,8 +42,13 @@ void JoystickControl::Clear() {
 
 void JoystickControl::CalculateTapPosition() { _basePosition = _currentPosition - Normalized(_arrowVector) * _maxDistance; }
 
+void JoystickControl::OnLevelStart(int) {
+    const engine::InputState& input = scene().input();
+    _ignoringStartPress = input.pointerWentDown() || input.pointerHeld();
+}
+
 void JoystickControl::OnTap(glm::vec3 position) {
-    if (!IsGameStarted()) return;
+    if (!IsGameStarted() || _ignoringStartPress) return;
     _isDragging = true;
     _currentPosition = position;
     Clear();
@@ -61,6 +67,7 @@ void JoystickControl::OnMove(glm::vec3 position) {
 }
 
 void JoystickControl::OnRelease(glm::vec3 position) {
+    _ignoringStartPress = false;
     if (!IsGameStarted() || !_isDragging) return;
     _isDragging = false;
     DispatchMouseReleaseEvent(position);  // listeners still see the drag's final state

@@ -30,12 +30,15 @@ private:
     void OnTap(glm::vec3 position);
     void OnMove(glm::vec3 position);
     void OnRelease(glm::vec3 position);
+    void OnLevelStart(int levelIndex);
     void Clear();
     void CalculateTapPosition();
     bool IsGameStarted() const;
 
     GameManager* _gameManager = nullptr;
     bool _isDragging = false;
+    /// The press that closed the menu and started play: the menu's, not an aim, until it lifts.
+    bool _ignoringStartPress = false;
     engine::Transform* _cameraTransform = nullptr;
     glm::vec3 _arrowVector{0.0f};
     glm::vec3 _direction{0.0f};

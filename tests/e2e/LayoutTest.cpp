@@ -78,7 +78,7 @@ Rect OnScreen(const engine::RectTransform& ui) {
 /// The overlay's pieces that the arena must stay clear of, whichever are up.
 const char* const kInterface[] = {"Title",        "Play",       "Tutorial",     "Upgrades", "Level",
                                   "Progress Bar", "Player Score", "Bot Score", "Coin Counter", "Haptics",
-                                  "Restart"};
+                                  "Restart",      "Pause",        "Sound",    "Music"};
 /// What the camera must show whole: the wall, the basket, both characters with their balls.
 const char* const kArena[] = {"Wall", "Basket", "Player Rig", "Bot Rig"};
 
@@ -92,15 +92,19 @@ protected:
         for (const char* name : kArena) {
             // The bot's rig is switched off on levels without a bot, and then not found.
             engine::GameObject* object = scene.Find(name);
-            if (object && object->activeInHierarchy()) framed.emplace_back(name, Projected(camera, *object));
+            if (!object || !object->activeInHierarchy()) continue;
+            const Rect rect = Projected(camera, *object);
+            ASSERT_LT(rect.min.x, rect.max.x) << name << " shows nothing";
+            framed.emplace_back(name, rect);
         }
         int overlays = 0;
-        for (const char* name : kInterface) {
-            engine::GameObject* object = scene.Find(name);
-            if (!object || !object->activeInHierarchy()) continue;
+        for (engine::RectTransform* piece : scene.FindObjectsOfType<engine::RectTransform>()) {
+            const std::string& name = piece->gameObject().name();
+            if (std::find(std::begin(kInterface), std::end(kInterface), name) == std::end(kInterface)) continue;
             ++overlays;
-            const Rect ui = OnScreen(*object->GetComponent<engine::RectTransform>());
-            for (const auto& [what, rect] : framed) EXPECT_FALSE(rect.Overlaps(ui)) << what << " " << rect << " under " << name << " " << ui;
+            const Rect ui = OnScreen(*piece);
+            for (const auto& [what, rect] : framed)
+                EXPECT_FALSE(rect.Overlaps(ui)) << what << " " << rect << " under " << name << " " << ui;
         }
         EXPECT_GE(overlays, 5) << "the overlay was found";
         for (const auto& [what, rect] : framed) EXPECT_TRUE(rect.Inside(shape.width, shape.height)) << what << " " << rect;

@@ -42,7 +42,7 @@ private:
 /// A headless scene stepped at a chosen real step, with the log captured.
 class SceneHarness {
 public:
-    explicit SceneHarness(float step = 0.02f) : step_(step) { scene_.SetInputSource(&input_); }
+    explicit SceneHarness(float step = 0.02f) : step_(step) { scene_.SetInputSource(&source_); }
 
     engine::Scene& scene() { return scene_; }
     LogCapture& log() { return log_; }
@@ -61,14 +61,33 @@ public:
     void PointerDown(glm::vec2 p) { Push(engine::PointerAction::Down, p); }
     void PointerMove(glm::vec2 p) { Push(engine::PointerAction::Move, p); }
     void PointerUp(glm::vec2 p) { Push(engine::PointerAction::Up, p); }
+    // So do a key press and a loss of the window's focus.
+    void PressKey(engine::Key key) { source_.keys.push_back(key); }
+    void LoseFocus() { source_.focusLost = true; }
 
 private:
     void Push(engine::PointerAction action, glm::vec2 p) {
         input_.Push({scene_.time().unscaledTimeAsDouble(), action, p});
     }
 
+    /// The pointer script, then the keys and the focus news of the frame.
+    struct Source final : engine::InputSource {
+        explicit Source(engine::ScriptedInput& pointer) : pointer(pointer) {}
+        void Pump(engine::InputState& state, double time) override {
+            pointer.Pump(state, time);
+            for (engine::Key key : keys) state.PressKey(key);
+            if (focusLost) state.LoseFocus();
+            keys.clear();
+            focusLost = false;
+        }
+        engine::ScriptedInput& pointer;
+        std::vector<engine::Key> keys;
+        bool focusLost = false;
+    };
+
     LogCapture log_;
     engine::ScriptedInput input_;
+    Source source_{input_};
     engine::Scene scene_;
     float step_;
 };

@@ -124,4 +124,35 @@ TEST_F(SdlInputTest, ArrowKeysDriveTheAxes) {
     }
 }
 
+// Escape and a phone's back button pause, F3 shows the frame times: each press counts in one frame
+// only, a key held down (SDL's repeats) does not press again, and a loss of focus is told once.
+TEST_F(SdlInputTest, KeyPressesAndALossOfFocusCountForOneFrame) {
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    Frame();
+    EXPECT_TRUE(state.keyWentDown(engine::Key::Escape));
+    EXPECT_FALSE(state.keyWentDown(engine::Key::F3));
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_ESCAPE;
+    repeat.key.repeat = 1;
+    source.Handle(repeat);
+    Frame();
+    EXPECT_FALSE(state.keyWentDown(engine::Key::Escape)) << "held, not pressed again";
+    Key(SDL_KEYDOWN, SDLK_AC_BACK);
+    Key(SDL_KEYDOWN, SDLK_F3);
+    Frame();
+    EXPECT_TRUE(state.keyWentDown(engine::Key::Escape));
+    EXPECT_TRUE(state.keyWentDown(engine::Key::F3));
+
+    EXPECT_FALSE(state.focusLost());
+    source.LoseFocus();
+    EXPECT_TRUE(source.FocusLossPending());
+    Frame();
+    EXPECT_TRUE(state.focusLost());
+    EXPECT_FALSE(source.FocusLossPending());
+    Frame();
+    EXPECT_FALSE(state.focusLost());
+    EXPECT_FALSE(state.keyWentDown(engine::Key::F3));
+}
+
 }  // namespace
