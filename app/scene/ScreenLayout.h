@@ -7,7 +7,10 @@ namespace screenlayout {
 
 /// Always up: level label, progress bar, the two score groups and the coin counter end here (the
 /// score groups' foot), and the buttons in the corners above it.
-constexpr float kHudFoot = 445.0f;
+constexpr float kHudFoot = 470.0f;
+/// Each side's score group in its top corner.
+constexpr float kScoreWidth = 280.0f;
+constexpr float kScoreHeight = 190.0f;
 /// The menu's title and "tap to play" stack under the HUD.
 constexpr float kTitleTop = kHudFoot + 20.0f;
 constexpr float kTitleHeight = 170.0f;

@@ -34,7 +34,9 @@
 #include "game/ui/LevelUpPanelHandler.h"
 #include "game/ui/MainMenuPopup.h"
 #include "game/ui/MainPlayerProgressHandler.h"
+#include "game/ui/LeaderMark.h"
 #include "game/ui/PausePanel.h"
+#include "game/ui/ProgressShareFill.h"
 #include "game/ui/ProgressColorChanger.h"
 #include "game/ui/ProgressFirstPlaceChanger.h"
 #include "game/ui/ProgressGroupColorChanger.h"
@@ -69,46 +71,75 @@ const engine::Texture* BallSprite() {
     return ball;
 }
 
-LevelProgressController& ProgressBar(Scene& scene, Transform& canvas) {
+struct ProgressBarParts {
+    LevelProgressController* controller = nullptr;
+    ProgressShareFill* shares = nullptr;
+};
+
+/// The level's progress toward its end, split by side: both sides' part in the bot's colour, the
+/// player's part over it from the left in the player's.
+ProgressBarParts ProgressBar(Scene& scene, Transform& canvas) {
     GameObject& bar = Element(scene, "Progress Bar", canvas, {{0.5f, 1.0f}, {0, -250}, {760, 44}});
     Image(bar, {0.1f, 0.13f, 0.28f, 0.55f}, 22);
     GameObject& fill = Stretched(scene, "Fill", bar.transform());
-    Image(fill, tuning::kPlayerColor, 22);
+    Image(fill, tuning::kBotColor, 22);
     auto& slider = bar.AddComponent<engine::UiSlider>();
     slider.SetFillRect(fill.GetComponent<engine::RectTransform>());
+    GameObject& mine = Stretched(scene, "Player Part", bar.transform());
+    GameObject& mineFill = Stretched(scene, "Fill", mine.transform());
+    Image(mineFill, tuning::kPlayerColor, 22);
+    auto& mineSlider = mine.AddComponent<engine::UiSlider>();
+    mineSlider.SetFillRect(mineFill.GetComponent<engine::RectTransform>());
     auto& controller = bar.AddComponent<LevelProgressController>();
     controller._levelSlider = &slider;
-    return controller;
+    auto& shares = bar.AddComponent<ProgressShareFill>();
+    shares._totalSlider = &slider;
+    shares._playerSlider = &mineSlider;
+    return {&controller, &shares};
 }
 
 struct ScoreGroup {
     GameObject* group = nullptr;
     DemolishScorePanel* bricks = nullptr;
     BallScorePanel* baskets = nullptr;
+    engine::UiLabel* name = nullptr;
+    GameObject* leaderMark = nullptr;
 };
 
-/// One side's score under the progress bar, in its colour: a brick and the bricks knocked loose,
-/// then a row of ball slots that light up one per basket pass.
+/// One side's score under the progress bar, in its colour: its name ("YOU" or the bot's) with the
+/// leader's crown, a brick and the bricks knocked loose in digits a tenth of an inch tall on a phone
+/// (3 % of a 9:19.5 screen's height), then a row of ball slots that light up one per basket pass.
 ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, engine::Vector2 corner, float x,
                            engine::Color color) {
     ScoreGroup score;
     // Narrow enough to stay clear of the highest baskets, which hang up to 2 m either side of centre.
-    GameObject& group = Element(scene, name, canvas, {corner, {x, -(screenlayout::kHudFoot - 80)}, {200, 160}});
+    GameObject& group = Element(scene, name, canvas,
+                                {corner, {x, -(screenlayout::kHudFoot - screenlayout::kScoreHeight / 2)},
+                                 {screenlayout::kScoreWidth, screenlayout::kScoreHeight}});
     Image(group, tuning::kPanelColor, 40);
     score.group = &group;
 
-    Image(Element(scene, "Brick", group.transform(), {{0.5f, 1.0f}, {-52, -45}, {40, 40}}), color, 6);
+    static const engine::Texture* crown = Keep(icons::Crown());
+    GameObject& mark = Element(scene, "Leader", group.transform(), {{0.0f, 1.0f}, {38, -30}, {44, 44}});
+    Image(mark, tuning::kAccentColor).SetSprite(crown);
+    mark.SetActive(false);
+    score.leaderMark = &mark;
+    GameObject& title = Element(scene, "Name", group.transform(), {{0.5f, 1.0f}, {12, -30}, {210, 48}});
+    score.name = &Label(title, "", 38);
+    score.name->SetColor(palette::Lighter(color, 0.45f));
+
+    Image(Element(scene, "Brick", group.transform(), {{0.5f, 1.0f}, {-100, -100}, {44, 44}}), color, 6);
     auto& bricks = group.AddComponent<DemolishScorePanel>();
-    GameObject& count = Element(scene, "Count", group.transform(), {{0.5f, 1.0f}, {24, -45}, {110, 76}});
-    bricks._scoreText = &Label(count, "0", 54);
+    GameObject& count = Element(scene, "Count", group.transform(), {{0.5f, 1.0f}, {28, -100}, {200, 104}});
+    bricks._scoreText = &Label(count, "0", 100);
     bricks._scoreText->SetColor(palette::Lighter(color, 0.35f));
     score.bricks = &bricks;
 
     auto& baskets = group.AddComponent<BallScorePanel>();
     const engine::Texture* ball = BallSprite();
     for (int i = 0; i < throwtuning::kBallsCountForWin; ++i) {
-        const float slotX = 60.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
-        GameObject& slot = Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 42}, {50, 50}});
+        const float slotX = 54.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
+        GameObject& slot = Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 28}, {42, 42}});
         Image(slot, {1.0f, 1.0f, 1.0f, 0.18f}).SetSprite(ball);
         GameObject& icon = Stretched(scene, "Ball", slot.transform());
         Image(icon, palette::Lighter(color, 0.35f)).SetSprite(ball);
@@ -349,10 +380,12 @@ engine::UiButton& CardButton(Scene& scene, Transform& card, const char* name, co
 /// resume, restart and the haptics switch (which mirrors the HUD's).
 PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, engine::UiToggle& hapticToggle) {
     // The top row is full: under it, between the player's score and the coin counter.
-    GameObject& button = Element(scene, "Pause", canvas, {{0.0f, 1.0f}, {320, -(screenlayout::kHudFoot - 85)}, {130, 130}});
-    Image(button, tuning::kPanelColor, 65);
-    for (float x : {-18.0f, 18.0f})
-        Image(Element(scene, "Bar", button.transform(), {{0.5f, 0.5f}, {x, 0}, {22, 66}}), engine::Color::White(), 8);
+    using namespace screenlayout;
+    GameObject& button = Element(scene, "Pause", canvas,
+                                 {{0.0f, 1.0f}, {20 + kScoreWidth + 55, -(kHudFoot - kScoreHeight / 2)}, {100, 100}});
+    Image(button, tuning::kPanelColor, 50);
+    for (float x : {-14.0f, 14.0f})
+        Image(Element(scene, "Bar", button.transform(), {{0.5f, 0.5f}, {x, 0}, {18, 52}}), engine::Color::White(), 6);
     auto& pauseButton = button.AddComponent<engine::UiButton>();
 
     GameObject& root = Stretched(scene, "Pause Panel", canvas);
@@ -429,12 +462,21 @@ Screens BuildScreens(Scene& scene) {
     auto& levelText = level.AddComponent<LevelText>();
     levelText._levelText = &Label(level, "Lv. 1", 84);
 
-    LevelProgressController& bar = ProgressBar(scene, canvas);
+    const ProgressBarParts bar = ProgressBar(scene, canvas);
     auto& progress = canvasObject.AddComponent<MainPlayerProgressHandler>();
-    progress._defaultProgressController = progress._multiplayerProgressController = &bar;
+    progress._defaultProgressController = progress._multiplayerProgressController = bar.controller;
+    screens.progressShares = bar.shares;
 
-    const ScoreGroup player = BuildScoreGroup(scene, canvas, "Player Score", {0.0f, 1.0f}, 120, tuning::kPlayerColor);
-    const ScoreGroup bot = BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f}, -120, tuning::kBotColor);
+    using screenlayout::kScoreWidth;
+    const ScoreGroup player =
+        BuildScoreGroup(scene, canvas, "Player Score", {0.0f, 1.0f}, 20 + kScoreWidth / 2, tuning::kPlayerColor);
+    const ScoreGroup bot = BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f}, -(20 + kScoreWidth / 2), tuning::kBotColor);
+    player.name->SetText(paneltuning::kPlayerName);
+    screens.botNameLabels.push_back(bot.name);
+    auto& leader = canvasObject.AddComponent<LeaderMark>();
+    leader._mainPlayerMark = player.leaderMark;
+    leader._botMark = bot.leaderMark;
+    screens.leader = &leader;
     screens.playerBricks = player.bricks;
     screens.playerBaskets = player.baskets;
     screens.botBricks = bot.bricks;
@@ -510,5 +552,7 @@ void WireScreens(const Screens& screens, const EconomyRefs& economy, const Chara
         panel->_botDemolishScoreManager = bot.demolishScoreManager;
     }
     screens.levelUp->_coinPerLevelUp = economy.coinPerLevelUp;
+    screens.progressShares->_mainPlayer = screens.leader->_mainPlayer = player.demolishScoreManager;
+    screens.progressShares->_bot = screens.leader->_bot = bot.demolishScoreManager;
     economy.earnings->_upgradeButtonHeader = screens.earningsHeader;
 }

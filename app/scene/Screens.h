@@ -14,7 +14,9 @@ class DemolishScorePanel;
 class GameOverPanelHandler;
 class LevelUpPanelHandler;
 class MainMenuPopup;
+class LeaderMark;
 class PausePanel;
+class ProgressShareFill;
 class PlayerUpgradePanel;
 class UIController;
 
@@ -35,6 +37,9 @@ struct Screens {
     GameOverPanelHandler* gameOver = nullptr;
     PlayerUpgradePanel* upgradePanel = nullptr;
     PausePanel* pause = nullptr;
+    /// Told both sides' counters by WireScreens.
+    ProgressShareFill* progressShares = nullptr;
+    LeaderMark* leader = nullptr;
     /// Every label showing the bot's name (one per panel), for the bot's name changer.
     std::vector<engine::UiLabel*> botNameLabels;
     /// The earnings upgrade's header, which the earnings upgrade writes.
