@@ -175,6 +175,11 @@ void Mixer::RenderBlock(float* stereo, int frames) {
 }
 
 void Mixer::RenderVoice(Voice& v, int frames) {
+    // Stopped or stolen before it was heard (still waiting for its delay): nothing to fade.
+    if (v.releasing && v.envelope <= 0.0f) {
+        v.id = 0;
+        return;
+    }
     const bool onGame = v.clock == AudioClock::Game;
     // A paused clock holds its voices where they are once its fade is over.
     if (onGame && gameHeld_) return;

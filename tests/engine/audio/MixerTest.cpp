@@ -270,6 +270,17 @@ TEST_F(MixerTest, ADelayedVoiceWaitsOnItsOwnClock) {
     EXPECT_GT(out.Left(4800 + 300), 0.5f);
 }
 
+TEST_F(MixerTest, AVoiceStoppedWhileItWaitsIsNeverHeardAndFreesItsSlotAtOnce) {
+    VoiceParams later = At(1.0f);
+    later.delay = 0.05f;
+    const uint32_t voice = Play(Constant(0.5f), later);
+    Render(mixer, 480);
+    Send(MixerCommand::Kind::Stop, 0.0f, voice);
+    Render(mixer, 1);
+    EXPECT_FALSE(mixer.IsPlaying(voice)) << "its slot is free long before its delay is over";
+    EXPECT_EQ(Render(mixer, 4800).Peak(), 0.0f);
+}
+
 TEST_F(MixerTest, VolumeChangesGlideAndALoopPlaysUntilStopped) {
     const uint32_t voice = Play(Constant(0.5f, 0.01f, /*loops*/ true), At(1.0f));
     Render(mixer, 48000);
