@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/PageState.h"
 #include "engine/platform/Window.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/GameManager.h"
@@ -85,11 +86,12 @@ public:
         if (options.headless) return run->PlayHeadless();
         if (const int failed = run->OpenWindow()) return failed;
         engine::RunUntilDone([run] { return run->loop_->Frame(); },
-                             [run] { run->exitCode_ = run->End(run->loop_->Finish()); });
+                             [run] { run->exitCode_ = engine::ReportRunEnded(run->End(run->loop_->Finish())); });
         return run->exitCode_;
     }
 
     explicit GameRun(const AppOptions& options) : options_(options) {}
+    ~GameRun() { engine::PublishPageState(nullptr); }
 
 private:
     int Build(const LevelManifest& manifest, const std::filesystem::path& dataFolder) {
@@ -137,6 +139,7 @@ private:
                 return 1;
             }
         }
+        engine::PublishPageState([this] { return DescribeGameState(scene_); });
         if (options_.levels > 0) {
             auto& report = scene_.CreateObject("Level Report").AddComponent<LevelReport>();
             report._refs = refs_;

@@ -13,6 +13,10 @@ foreach(needed "${bullet_src}/btBulletDynamicsCommon.h" "${sqlite_src}/sqlite3.c
   endif()
 endforeach()
 
+# Exceptions as WebAssembly's own (no cost until one is thrown); the coroutine TS for libc++ 14.
+add_compile_options(-fwasm-exceptions "$<$<COMPILE_LANGUAGE:CXX>:-fcoroutines-ts;-Wno-deprecated-experimental-coroutine>")
+add_link_options(-fwasm-exceptions)
+
 # Third-party code is compiled without our warnings and seen through -isystem.
 file(GLOB_RECURSE bullet_sources CONFIGURE_DEPENDS
      "${bullet_src}/LinearMath/*.cpp" "${bullet_src}/BulletCollision/*.cpp" "${bullet_src}/BulletDynamics/*.cpp")

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in packages.txt that are not installed yet (idempotent).
+# Usage: deps.sh [LIST]  Installs the Debian packages listed in LIST (default packages.txt) that are
+# not installed yet (idempotent).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+list=${1:-$here/packages.txt}
 missing=()
 while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done < "$here/packages.txt"
+done < "$list"
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 echo "Installing: ${missing[*]}"
 sudo_cmd=()

@@ -37,8 +37,10 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, uint8_t call
 }
 
 void GameObject::ComponentsChanged(size_t first) {
-    for (size_t i = first; i < componentTypes_.size(); ++i)
-        componentTypes_[i] = i < components_.size() ? &typeid(*components_[i]) : nullptr;
+    for (size_t i = first; i < componentTypes_.size(); ++i) {
+        const Component* component = i < components_.size() ? components_[i].get() : nullptr;
+        componentTypes_[i] = component ? &typeid(*component) : nullptr;
+    }
 }
 
 }  // namespace engine

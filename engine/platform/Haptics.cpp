@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -46,12 +50,22 @@ bool& enabled() {
     return on;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's vibration, where the device and the browser have it (phones; not desktops or iOS).
+EM_JS(void, wallop_vibrate, (int milliseconds), {
+    try {
+        if (navigator.vibrate) navigator.vibrate(milliseconds);
+    } catch (e) {
+    }
+});
+#endif
+
 uint64_t& playedCount() {
     static uint64_t count = 0;
     return count;
 }
 
-SDL_Haptic* Open() {
+[[maybe_unused]] SDL_Haptic* Open() {  // the browser vibrates through its own call
     Device& d = device();
     if (d.tried) return d.haptic;
     d.tried = true;
@@ -80,10 +94,13 @@ SDL_Haptic* Open() {
 void Haptics::Play(HapticKind kind) {
     if (!enabled()) return;
     ++playedCount();
-    if (SDL_Haptic* haptic = Open()) {
-        const Preset preset = PresetOf(kind);
-        SDL_HapticRumblePlay(haptic, preset.strength, preset.milliseconds);
-    }
+    const Preset preset = PresetOf(kind);
+#ifdef __EMSCRIPTEN__
+    // The browser's vibration has a length but no strength.
+    wallop_vibrate(static_cast<int>(preset.milliseconds));
+#else
+    if (SDL_Haptic* haptic = Open()) SDL_HapticRumblePlay(haptic, preset.strength, preset.milliseconds);
+#endif
 }
 
 void Haptics::SetEnabled(bool on) {

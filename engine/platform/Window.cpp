@@ -17,7 +17,7 @@ struct Window::Handles {
 
 namespace {
 
-bool Set(const char* variable) {
+[[maybe_unused]] bool Set(const char* variable) {  // the browser has no such variables
     const char* value = std::getenv(variable);
     return value && *value;
 }
@@ -34,7 +34,11 @@ void RequestContext(bool es) {
 }  // namespace
 
 bool Window::DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#else
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+#endif
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -51,7 +55,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    for (bool es : {false, true}) {
+#ifdef __EMSCRIPTEN__
+    const bool kinds[] = {true};  // WebGL 2 is OpenGL ES 3.0
+#else
+    const bool kinds[] = {false, true};
+#endif
+    for (bool es : kinds) {
         RequestContext(es);
         handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, flags);
@@ -65,9 +74,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_MakeCurrent(handles->window, handles->context);
+#ifndef __EMSCRIPTEN__  // a page is shown at the browser's animation frames, its own vsync
     // Adaptive vsync where offered, plain vsync otherwise.
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
+#endif
     return std::unique_ptr<Window>(new Window(std::move(handles), options.fullscreen));
 }
 

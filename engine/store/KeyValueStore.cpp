@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FloatText.h"
+#include "engine/store/BrowserFolder.h"
 #include "engine/store/EntriesSql.h"
 #include "engine/store/StoreFile.h"
 
@@ -34,6 +35,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         Log::Error("Store: cannot create the data folder " + dataFolder.string() + ": " + error.message());
         return nullptr;
     }
+    MirrorFolderInBrowserStorage(dataFolder);
     const std::filesystem::path filePath = dataFolder / kFileName;
     sqlite3* db = OpenStoreFile(filePath);
     if (db == nullptr) return nullptr;  // already logged

@@ -150,7 +150,8 @@ Attempt TryOpen(const std::filesystem::path& path, Access access) {
     }
     if (int code = QueryText(attempt.db, "PRAGMA journal_mode=WAL", value); code != SQLITE_OK)
         return Fail(attempt, code);
-    if (value != "wal")
+    // A build without the log (the browser's) uses the rollback journal, as meant.
+    if (value != "wal" && !sqlite3_compileoption_used("OMIT_WAL"))
         Log::Warning("Store: " + PathText(path) + " cannot use a write-ahead log; journal mode is " + value);
     if (int code = QueryText(attempt.db, "PRAGMA synchronous=NORMAL", value); code != SQLITE_OK)
         return Fail(attempt, code);
