@@ -1,0 +1,243 @@
+#!/usr/bin/env node
+// The browser build played in Debian's Chromium, headless, through the DevTools protocol:
+//   node browser_test.cjs --site build/web --case touch|autoplay|close [--shots DIR]
+// Each case serves the site on 127.0.0.1 (a port of its own), starts a browser with a fresh profile
+// and exits 0 when it passed, 1 with the reason otherwise.
+"use strict";
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const puppeteer = require("puppeteer-core");
+
+function option(name, fallback) {
+  const at = process.argv.indexOf("--" + name);
+  return at > 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
+}
+const site = path.resolve(option("site", "build/web"));
+const which = option("case", "touch");
+const shots = option("shots", "");
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// A static server for the site, on loopback only.
+const TYPES = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+               ".png": "image/png", ".webmanifest": "application/manifest+json"};
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = path.join(site, name === "/" ? "index.html" : path.normalize(name).replace(/^(\.\.[/\\])+/, ""));
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache"});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", "command -v " + name]).toString().trim();
+    } catch (e) {}
+  }
+  fail("no chromium on PATH (set CHROMIUM to a Chromium or Chrome executable)");
+}
+
+async function launch(profile) {
+  const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
+                "--autoplay-policy=no-user-gesture-required"];
+  // Chromium will not start its sandbox as root; users' machines keep it.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir: profile,
+                           protocolTimeout: 240000});
+}
+
+const PHONE = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+
+async function open(browser, url, viewport = PHONE) {
+  const page = await browser.newPage();
+  const lines = [];
+  page.on("console", (message) => lines.push(message.text()));
+  page.on("pageerror", (error) => lines.push("page error: " + error.message));
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForFunction(() => window.wallop && window.wallop.firstFrameAt !== null, {timeout: 60000});
+  return {page, lines};
+}
+
+const state = (page) => page.evaluate(() => window.wallop.state());
+
+async function until(what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) fail("timed out waiting for " + what);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+async function shoot(page, name) {
+  if (!shots) return;
+  fs.mkdirSync(shots, {recursive: true});
+  await page.screenshot({path: path.join(shots, name + ".png")});
+}
+
+// Real touch events through the DevTools protocol, whose touchPoints are the fingers down after
+// each event (a finger left out of a move is lifted; an end lifts them all): a finger down, moved in
+// steps, then lifted by the returned release.
+async function drag(cdp, from, to, steps = 8) {
+  const touch = (type, touchPoints) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints});
+  await touch("touchStart", [{x: from.x, y: from.y, id: 0}]);
+  let at = from;
+  for (let i = 1; i <= steps; ++i) {
+    at = {x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps, id: 0};
+    await touch("touchMove", [at]);
+  }
+  return {
+    // A second finger down and up while the first stays.
+    second: async () => {
+      await touch("touchStart", [at, {x: 40, y: 40, id: 1}]);
+      await touch("touchMove", [at]);
+    },
+    release: () => touch("touchEnd", []),
+  };
+}
+
+// A finger taps the menu away, then drags and lets go: the ball knocks bricks loose. A second finger
+// put down while the first aims is ignored.
+async function touchCase(browser, base) {
+  for (const viewport of [PHONE, {width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true}]) {
+    const {page, lines} = await open(browser, base + "/?seed=3", viewport);
+    const size = viewport.width + "x" + viewport.height;
+    let s = await state(page);
+    if (s.phase !== "menu") fail("a fresh page should show the menu, got " + s.phase);
+    await shoot(page, "menu-" + size);
+    await page.touchscreen.tap(viewport.width / 2, viewport.height * 0.45);
+    await until("the menu to close", async () => (await state(page)).phase === "play", 10);
+    await until("time to run at its normal speed", async () => (await state(page)).timeScale >= 0.9, 10);
+
+    const standingAtStart = (await state(page)).standing;
+    const cdp = await page.target().createCDPSession();
+    let knocked = false;
+    for (let attempt = 0; attempt < 6 && !knocked; ++attempt) {
+      // Up and to the right, from the player toward the wall, at a few angles.
+      const x = viewport.width * 0.5, y = viewport.height * 0.75;
+      const angle = [50, 40, 60, 45, 55, 35][attempt] * Math.PI / 180;
+      const length = 0.3 * Math.min(viewport.width, viewport.height);
+      const finger = await drag(cdp, {x, y}, {x: x + length * Math.cos(angle), y: y - length * Math.sin(angle)});
+      const aiming = await state(page);
+      if (aiming.timeScale >= 0.9) fail("time should slow while a finger aims, time scale " + aiming.timeScale);
+      if (attempt === 0) {
+        // A second finger while the first aims: nothing happens until the first lifts.
+        await finger.second();
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        if ((await state(page)).timeScale >= 0.9) fail("a second finger's lift ended the first finger's aim");
+        await shoot(page, "aim-" + size);
+      }
+      await finger.release();
+      knocked = await until("the ball to land", async () => {
+        const now = await state(page);
+        return now.standing < standingAtStart ? true : now.timeScale >= 0.9 && now.frames > aiming.frames + 200 ? "missed" : false;
+      }, 60) === true;
+    }
+    if (!knocked) fail("six throws at " + size + " knocked no brick loose; console:\n" + lines.join("\n"));
+    s = await state(page);
+    if (s.bricksPlayer + s.standing > s.bricks || s.standing >= standingAtStart)
+      fail("the state after a hit does not add up: " + JSON.stringify(s));
+    await page.close();
+  }
+}
+
+const firstLine = (lines) => lines.find((line) => /^level \d+: /.test(line));
+
+// The autopilot wins a level at full speed; the same address gives the same lines in a fresh profile;
+// a reload of the page finds the next level and the coins.
+async function autoplayCase(browser, base) {
+  const url = base + "/?autoplay&fast&seed=1&levels=1";
+  const runs = [];
+  for (let run = 0; run < 2; ++run) {
+    const context = await browser.createBrowserContext();  // storage of its own: a fresh save
+    const {page, lines} = await open(context, url);
+    await until("the autoplayed level to end", () => page.evaluate(() => window.wallop.exitCode !== null), 120);
+    const exitCode = await page.evaluate(() => window.wallop.exitCode);
+    if (exitCode !== 0) fail("the autoplay run ended with " + exitCode + ":\n" + lines.join("\n"));
+    const line = firstLine(lines);
+    if (!line || !/player won/.test(line)) fail("the autopilot did not win level 1: " + (line || lines.join("\n")));
+    const json = lines.find((l) => l.startsWith("{"));
+    if (!json) fail("no state line after the level");
+    runs.push({line, json: JSON.parse(json)});
+    if (run === 0) {
+      await shoot(page, "autoplay-end-540x960");
+      await page.goto(base + "/");
+      await page.waitForFunction(() => window.wallop && window.wallop.firstFrameAt !== null, {timeout: 60000});
+      const after = await state(page);
+      if (after.level !== 1) fail("after a reload the game should open on level index 1, got " + after.level);
+      const reward = Number(/reward (\d+)/.exec(line)[1]);
+      if (after.coins !== reward || reward <= 0) fail("after a reload the coins should be " + reward + ", got " + after.coins);
+    }
+    await context.close();
+  }
+  if (runs[0].line !== runs[1].line) fail("the same address played differently:\n" + runs[0].line + "\n" + runs[1].line);
+  for (const key of ["frames", "coins", "level", "bricks"])
+    if (runs[0].json[key] !== runs[1].json[key]) fail("the state lines differ in " + key);
+}
+
+// The page is closed the moment the level's line is printed, then the browser stops; a new one on the
+// same profile opens the next level with the coins.
+async function closeCase(base) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "wallop-profile-"));
+  try {
+    let browser = await launch(profile);
+    const {page, lines} = await open(browser, base + "/?autoplay&fast&seed=1&levels=2");
+    await until("the first level's line", () => firstLine(lines), 120);
+    await page.close();
+    const line = firstLine(lines);
+    await browser.close();
+    browser = await launch(profile);
+    const again = await open(browser, base + "/");
+    const after = await state(again.page);
+    await browser.close();
+    const reward = Number(/reward (\d+)/.exec(line)[1]);
+    if (after.level !== 1 || after.coins !== reward)
+      fail("closed right after \"" + line + "\", the page reopened on level index " + after.level + " with " +
+           after.coins + " coins");
+  } finally {
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+(async () => {
+  if (!fs.existsSync(path.join(site, "wallop.wasm"))) fail(site + " holds no browser build; run scripts/web.sh first");
+  const server = await serve();
+  const base = "http://127.0.0.1:" + server.address().port;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "wallop-profile-"));
+  let browser = null;
+  try {
+    if (which === "close") {
+      await closeCase(base);
+    } else {
+      browser = await launch(profile);
+      if (which === "touch") await touchCase(browser, base);
+      else if (which === "autoplay") await autoplayCase(browser, base);
+      else fail("unknown case " + which);
+    }
+    console.log("browser " + which + ": passed");
+  } finally {
+    if (browser) await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+})().catch((error) => {
+  console.error("browser " + which + ": " + error.message);
+  process.exit(1);
+});
