@@ -79,10 +79,9 @@ private:
 class GameRun {
 public:
     /// Returns the process exit code (in the browser, that of the start: the page plays on).
-    static int Start(const AppOptions& options, const LevelManifest& manifest,
-                     const std::filesystem::path& dataFolder) {
-        auto run = std::make_shared<GameRun>(options);
-        if (const int failed = run->Build(manifest, dataFolder)) return failed;
+    static int Start(const AppOptions& options, LevelManifest manifest, const std::filesystem::path& dataFolder) {
+        auto run = std::make_shared<GameRun>(options, std::move(manifest));
+        if (const int failed = run->Build(dataFolder)) return failed;
         if (options.headless) return run->PlayHeadless();
         if (const int failed = run->OpenWindow()) return failed;
         engine::RunUntilDone([run] { return run->loop_->Frame(); },
@@ -90,11 +89,11 @@ public:
         return run->exitCode_;
     }
 
-    explicit GameRun(const AppOptions& options) : options_(options) {}
+    GameRun(const AppOptions& options, LevelManifest manifest) : options_(options), manifest_(std::move(manifest)) {}
     ~GameRun() { engine::PublishPageState(nullptr); }
 
 private:
-    int Build(const LevelManifest& manifest, const std::filesystem::path& dataFolder) {
+    int Build(const std::filesystem::path& dataFolder) {
         std::string error;
         store_.Open(dataFolder);
 
@@ -111,7 +110,7 @@ private:
         } else if (!options_.headless && !options_.mute && options_.screenshot.empty()) {
             audio.OpenDevice();
         }
-        refs_ = BuildGameScene(scene_, manifest);
+        refs_ = BuildGameScene(scene_, manifest_);
         // Progression events go to the data folder, beside the saved game.
         BuildAnalytics(scene_, *GameManager::Instance(), dataFolder);
         if (options_.level) LevelManager::Instance()->SetCurrentLevelIndex(*options_.level);
@@ -213,6 +212,8 @@ private:
     };
 
     const AppOptions options_;
+    // The levels and their pictures, which the scene's levels point into.
+    const LevelManifest manifest_;
     int exitCode_ = 0;
     // Taken down in the reverse order: the window's GL context before the scene that drew into it.
     CurrentStore store_;
@@ -234,7 +235,7 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
     const std::filesystem::path manifestPath = levelsFolder / LevelManifest::kFileName;
-    const LevelManifest manifest = LevelManifest::Load(manifestPath);
+    LevelManifest manifest = LevelManifest::Load(manifestPath);
     if (options.checkLevels) return CheckLevels(manifestPath, manifest);
 
     if (options.seed) engine::Random::Seed(*options.seed);
@@ -263,5 +264,5 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
 
-    return GameRun::Start(options, manifest, dataFolder);
+    return GameRun::Start(options, std::move(manifest), dataFolder);
 }

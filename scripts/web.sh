@@ -50,6 +50,11 @@ echo "web: built $out (serve it: python3 -m http.server -d $out)"
 
 if [[ $run_test == 1 ]]; then
     test_build="$root/build/web-test"
-    cmake -S "$root/web/test" -B "$test_build" -DWALLOP_WEB_SITE="$out" >/dev/null
-    cd "$test_build" && ctest -L browser --output-on-failure
+    # puppeteer-core at the version the lock file pins, drives Debian's chromium (it downloads no browser).
+    mkdir -p "$test_build/npm"
+    cp "$root"/web/test/package{,-lock}.json "$test_build/npm/"
+    (cd "$test_build/npm" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    cmake -S "$root/web/test" -B "$test_build" -DWALLOP_WEB_SITE="$out" \
+        -DWALLOP_WEB_NODE_MODULES="$test_build/npm/node_modules" >/dev/null
+    cd "$test_build" && ctest -L browser --output-on-failure -j 3
 fi
