@@ -70,9 +70,10 @@ struct BothSources final : InputSource {
     }
 };
 
-// How long an as-fast-as-possible run keeps stepping before it shows a frame: the rest of a 60 Hz
-// frame stays for the browser or the window system.
-constexpr auto kFastBatch = std::chrono::milliseconds(12);
+// How long an as-fast-as-possible run keeps stepping before it shows a frame. Showing one costs a
+// browser on a software renderer some 30 ms: a fifth of a second of stepping keeps nine tenths of
+// the time for the game, and the page still moves five times a second.
+constexpr auto kFastBatch = std::chrono::milliseconds(200);
 
 }  // namespace
 
