@@ -127,27 +127,47 @@ async function autoplayCase(browser, base) {
     if (runs[0].json[key] !== runs[1].json[key]) fail("the state lines differ in " + key);
 }
 
-// The page is closed the moment the level's line is printed, then the browser stops; a new one on the
-// same profile opens the next level with the coins.
+// A tab closed the moment a won level's line is printed keeps what it had stored: the browser's
+// storage is copied in that very call, the page and the browser are closed, and a fresh browser given
+// only that copy opens the next level with the coins.
 async function closeCase(base) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "wallop-profile-"));
+  let browser = await launch();
+  const page = await browser.newPage();
+  await page.setViewport(PHONE);
+  await page.evaluateOnNewDocument(() => {
+    const log = console.log;
+    console.log = function (text) {
+      if (!window.storedAtWin && /^level \d+: /.test(text)) {
+        window.storedAtWin = {line: text, items: {}};
+        for (let i = 0; i < localStorage.length; ++i)
+          window.storedAtWin.items[localStorage.key(i)] = localStorage.getItem(localStorage.key(i));
+      }
+      return log.apply(console, arguments);
+    };
+  });
+  await page.goto(base + "/?autoplay&fast&seed=1&levels=2");
+  await until("the first level's line", () => page.evaluate(() => window.storedAtWin), 120);
+  const stored = await page.evaluate(() => window.storedAtWin);
+  await page.close();
+  await browser.close();
+
+  browser = await launch();
   try {
-    let browser = await launch(profile);
-    const {page, lines} = await open(browser, base + "/?autoplay&fast&seed=1&levels=2");
-    await until("the first level's line", () => firstLine(lines), 120);
-    await page.close();
-    const line = firstLine(lines);
-    await browser.close();
-    browser = await launch(profile);
-    const again = await open(browser, base + "/");
-    const after = await state(again.page);
-    await browser.close();
-    const reward = Number(/reward (\d+)/.exec(line)[1]);
+    const fresh = await open(browser, base + "/");
+    if ((await state(fresh.page)).level !== 0) fail("a fresh profile should start at level index 0");
+    await fresh.page.evaluate((items) => {
+      localStorage.clear();
+      for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
+    }, stored.items);
+    await fresh.page.reload();
+    await fresh.page.waitForFunction(() => window.wallop && window.wallop.firstFrameAt !== null, {timeout: 60000});
+    const after = await state(fresh.page);
+    const reward = Number(/reward (\d+)/.exec(stored.line)[1]);
     if (after.level !== 1 || after.coins !== reward)
-      fail("closed right after \"" + line + "\", the page reopened on level index " + after.level + " with " +
+      fail("closed right after \"" + stored.line + "\", the page reopened on level index " + after.level + " with " +
            after.coins + " coins");
   } finally {
-    fs.rmSync(profile, {recursive: true, force: true});
+    await browser.close();
   }
 }
 
