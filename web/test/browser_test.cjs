@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // The browser build played in Debian's Chromium, headless, through the DevTools protocol:
-//   node browser_test.cjs --site build/web --case touch|autoplay|close [--shots DIR]
+//   node browser_test.cjs --site build/web --case touch|autoplay|close|offline [--shots DIR]
 // Each case serves the site on 127.0.0.1 (a port of its own), starts a browser with a fresh profile
 // and exits 0 when it passed, 1 with the reason otherwise.
 "use strict";
@@ -89,8 +89,48 @@ async function touchCase(browser, base) {
     s = await state(page);
     if (s.bricksPlayer + s.standing > s.bricks || s.standing >= standingAtStart)
       fail("the state after a hit does not add up: " + JSON.stringify(s));
+
+    // A hidden tab stops the game; shown again, it goes on from where it was.
+    const hide = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", {value: hidden, configurable: true});
+      Object.defineProperty(document, "visibilityState", {value: hidden ? "hidden" : "visible", configurable: true});
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await hide(true);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const hidden = await state(page);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const later = await state(page);
+    if (later.time !== hidden.time) fail("game time ran in a hidden tab: " + hidden.time + " s, then " + later.time + " s");
+    await hide(false);
+    await until("the game to go on", async () => (await state(page)).time > later.time, 10);
+    if ((await state(page)).time > later.time + 0.5) fail("the game jumped over the time the tab was hidden");
+
+    // Turned to landscape, the canvas follows at the device's pixel ratio.
+    const turned = {...viewport, width: viewport.height, height: viewport.width};
+    await page.setViewport(turned);
+    await until("the canvas to follow the turn", () => page.evaluate((w, h) => {
+      const canvas = document.getElementById("canvas");
+      return canvas.width === Math.round(w * devicePixelRatio) && canvas.height === Math.round(h * devicePixelRatio);
+    }, turned.width, turned.height), 10);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await shoot(page, "landscape-" + turned.width + "x" + turned.height);
     await page.close();
   }
+}
+
+// Once loaded, the page starts with no network: its service worker has every file.
+async function offlineCase(browser, base) {
+  const {page} = await open(browser, base + "/");
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await until("the service worker to control the page", async () => {
+    await page.reload();
+    return page.evaluate(() => navigator.serviceWorker.controller !== null);
+  }, 30);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => window.wallop && window.wallop.firstFrameAt !== null, {timeout: 60000});
+  if ((await state(page)).phase !== "menu") fail("offline, the page did not start the game");
 }
 
 const firstLine = (lines) => lines.find((line) => /^level \d+: /.test(line));
@@ -184,6 +224,7 @@ async function closeCase(base) {
       browser = await launch(profile);
       if (which === "touch") await touchCase(browser, base);
       else if (which === "autoplay") await autoplayCase(browser, base);
+      else if (which === "offline") await offlineCase(browser, base);
       else fail("unknown case " + which);
     }
     console.log("browser " + which + ": passed");
