@@ -256,3 +256,21 @@ TEST_F(WallopRun, AScreenshotIsAPngOfTheWindowSize) {
 }
 
 }  // namespace
+
+TEST_F(WallopRun, AFastWindowPlaysTheLevelsAHeadlessRunPlays) {
+    // A window stepping by the fixed step as fast as it can is the headless game, drawn now and then:
+    // the same level, the same line, the same state at the end.
+    const std::string game = "--autoplay --levels 1 --seed 2 --data-dir ";
+    const Outcome headless = Wallop("--headless " + game + (folder / "a").string());
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+    const Outcome window = Wallop("--fast " + game + (folder / "b").string(), "SDL_VIDEODRIVER=offscreen");
+    if (window.output.find("cannot create an OpenGL") != std::string::npos) GTEST_SKIP() << window.output;
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    const auto levelLine = [](const std::string& output) {
+        const size_t at = output.find("level 1: ");
+        return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+    };
+    ASSERT_FALSE(levelLine(headless.output).empty()) << headless.output;
+    EXPECT_EQ(levelLine(window.output), levelLine(headless.output)) << window.output;
+    EXPECT_EQ(StateLine(window.output), StateLine(headless.output)) << window.output;
+}
