@@ -56,8 +56,11 @@ const quantile = (values, q) => {
         seen = levelLines;
         memory.push(await run.page.evaluate(() => ({wasm: Module.HEAP8.length, js: performance.memory ? performance.memory.usedJSHeapSize : 0})));
       }
-      return run.page.evaluate(() => window.wallop.exitCode !== null);
+      // The state line comes last, after the last level's.
+      return run.lines.some((line) => line.startsWith("{"));
     }, 1200);
+    const exitCode = await run.page.evaluate(() => window.wallop.exitCode);
+    if (exitCode !== 0) throw new Error("the twenty-level run ended with exit code " + exitCode);
     const seconds = (Date.now() - started) / 1000;
     const end = JSON.parse(run.lines.find((line) => line.startsWith("{")));
     report.fast = {levels: seen, gameSeconds: end.time, realSeconds: seconds, gameSecondsPerSecond: end.time / seconds};
