@@ -7,12 +7,8 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { serve, launch, open, until, state, PHONE } = require("./page.cjs");
+const { option, serve, launch, open, until, state, PHONE } = require("./page.cjs");
 
-function option(name, fallback) {
-  const at = process.argv.indexOf("--" + name);
-  return at > 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
-}
 const site = path.resolve(option("site", "build/web"));
 const which = option("case", "touch");
 const shots = option("shots", "");

@@ -8,12 +8,8 @@
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
-const { serve, launch, open, until } = require("./page.cjs");
+const { option, serve, launch, open, until } = require("./page.cjs");
 
-function option(name, fallback) {
-  const at = process.argv.indexOf("--" + name);
-  return at > 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
-}
 const site = path.resolve(option("site", "build/web"));
 const level = Number(option("level", "21"));  // the largest shipped wall: 30 x 30
 

@@ -9,6 +9,12 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const puppeteer = require("puppeteer-core");
 
+// The value after --name on the command line, or the fallback.
+function option(name, fallback) {
+  const at = process.argv.indexOf("--" + name);
+  return at > 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
+}
+
 // A static server for the site, on loopback only.
 const TYPES = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
                ".png": "image/png", ".webmanifest": "application/manifest+json"};
@@ -73,4 +79,4 @@ async function until(what, test, seconds) {
 }
 
 
-module.exports = { serve, launch, open, until, state, PHONE };
+module.exports = { option, serve, launch, open, until, state, PHONE };
