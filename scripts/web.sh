@@ -25,6 +25,7 @@ sdl_build="$root/build/web-deps/sdl"
 sdl_prefix="$root/build/web-deps/sdl-install"
 if [[ ! -f "$sdl_prefix/lib/libSDL2.a" ]]; then
     echo "web: building SDL 2 for the browser (once; a few minutes)"
+    mkdir -p "$root/build/web-deps"
     emcmake cmake -S "$deps/SDL-release-2.26.5" -B "$sdl_build" -DCMAKE_BUILD_TYPE=Release \
         -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF >"$root/build/web-deps/sdl-configure.log" 2>&1 ||
         { tail -20 "$root/build/web-deps/sdl-configure.log"; exit 1; }
