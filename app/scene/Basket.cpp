@@ -154,6 +154,7 @@ BasketRig BuildBasket(Scene& scene) {
         GameObject& flyerHolder = s.CreateObject("Text Flyer");
         auto& flyer = flyerHolder.AddComponent<TextFlyer>();
         flyer._flyerTemplate = MoneyFlyer;
+        flyer._postFix = kFlyerPostfix;
         flyer._positiveOutlineFont = FlyerFont(kPositiveFlyerColor);
         flyer._negativeOutlineFont = FlyerFont(kNegativeFlyerColor);
         flyer._deltaLocalMove = kFlyerRise;

@@ -60,6 +60,8 @@ constexpr engine::Color kPassSparkColorAlternative{1.0f, 0.95f, 0.75f, 1.0f};
 /// phone.
 constexpr engine::Vector3 kFlyerOffset{0.0f, 0.5f, -0.6f};
 constexpr float kFlyerFontSize = 0.6f;
+/// What a pass gives: a basket toward the basket race, not coins ("+1 BASKET").
+inline constexpr const char* kFlyerPostfix = " BASKET";
 /// A metre and a half of rise in its second: clear of the hoop before it fades.
 constexpr engine::Vector3 kFlyerRise{0.0f, 1.5f, 0.0f};
 /// The player's gains in the coins' gold, the bot's in its own red; one dark outline reads on sky and wall

@@ -299,16 +299,18 @@ WinAnimPlayer& BuildWinEffect(Scene& scene) {
     scene.Instantiate([&player](Scene& s) -> GameObject& {
         GameObject& holder = s.CreateObject("Win Confetti");
         player = &holder.AddComponent<WinAnimPlayer>();
-        // Three cannons along the ground in front of the wall, each in two of the game's colours.
+        // Three cannons on the wall's face, the middle one higher, each in two of the game's colours:
+        // the wall the player just won bursts, where the eye already is.
         const struct {
             float x;
             Color a;
             Color b;
-        } cannons[] = {{-3.5f, tuning::kPlayerColor, tuning::kAccentColor},
-                       {0.0f, tuning::kAccentColor, Color::White()},
-                       {3.5f, tuning::kPlayerColor, Color::White()}};
+            float y;
+        } cannons[] = {{-3.0f, tuning::kPlayerColor, tuning::kAccentColor, 4.5f},
+                       {0.0f, tuning::kAccentColor, Color::White(), 7.0f},
+                       {3.0f, tuning::kPlayerColor, Color::White(), 4.5f}};
         for (size_t i = 0; i < 3; ++i) {
-            GameObject& cannon = Node(s, "Cannon", holder.transform(), {cannons[i].x, 0.5f, -1.5f});
+            GameObject& cannon = Node(s, "Cannon", holder.transform(), {cannons[i].x, cannons[i].y, -1.5f});
             auto& confetti = cannon.AddComponent<ParticleSystem>();
             ParticleSystem::Settings& c = confetti.settings;
             c.duration = 1.0f;

@@ -35,6 +35,7 @@
 #include "game/ui/MainMenuPopup.h"
 #include "game/ui/MainPlayerProgressHandler.h"
 #include "game/ui/LeaderMark.h"
+#include "game/ui/LossTitle.h"
 #include "game/ui/PausePanel.h"
 #include "game/ui/ProgressShareFill.h"
 #include "game/ui/ProgressColorChanger.h"
@@ -46,6 +47,7 @@
 #include "game/ui/UiCoinAnimation.h"
 #include "game/ui/UIController.h"
 #include "game/ui/VibrationManager.h"
+#include "game/ui/WinBanner.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -253,7 +255,9 @@ ResultRow BuildResultRow(Scene& scene, Transform& group, const char* name, float
     place._firstPlaceIndicator = &first;
     place._otherPlaceIndicator = &other;
 
-    GameObject& bar = Element(scene, "Bar", row.transform(), {{0.5f, 0.5f}, {-20, 0}, {600, 48}});
+    // Between the mark and the percentage with a knob's half to spare at either end: at 0 % and at
+    // 100 % the knob touches neither.
+    GameObject& bar = Element(scene, "Bar", row.transform(), {{0.5f, 0.5f}, {-45, 0}, {540, 48}});
     Image(bar, {0.05f, 0.07f, 0.16f, 0.8f}, 24);
     GameObject& fill = Stretched(scene, "Fill", bar.transform());
     auto& colour = bar.AddComponent<ProgressColorChanger>();
@@ -270,7 +274,7 @@ ResultRow BuildResultRow(Scene& scene, Transform& group, const char* name, float
     result.bar = &bar.AddComponent<LevelProgressController>();
     result.bar->_levelSlider = &slider;
 
-    result.percent = &Label(Element(scene, "Percent", row.transform(), {{1.0f, 0.5f}, {-70, 0}, {130, 80}}), "0%", 54,
+    result.percent = &Label(Element(scene, "Percent", row.transform(), {{1.0f, 0.5f}, {-70, 0}, {130, 80}}), "0%", 48,
                             engine::TextAlign::Left);
     return result;
 }
@@ -281,15 +285,16 @@ ResultRow BuildResultRow(Scene& scene, Transform& group, const char* name, float
 template <class Panel>
 Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, const char* title,
                           engine::Color titleColor, engine::UiButton*& button,
-                          std::vector<engine::UiLabel*>& botNameLabels) {
+                          std::vector<engine::UiLabel*>& botNameLabels, engine::UiLabel** titleLabel = nullptr) {
     GameObject& root = Stretched(scene, name, canvas);
     Image(root, {0.05f, 0.06f, 0.15f, 0.55f});
     root.AddComponent<engine::PointerDownArea>();  // the dim backdrop takes touches off the HUD
     auto& panel = root.AddComponent<Panel>();
     GameObject& card = Element(scene, "Card", root.transform(), {{0.5f, 0.5f}, {0, 80}, {920, 800}});
     Image(card, paneltuning::kCardColor, 60);
-    Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 320}, {880, 120}}), title, 92)
-        .SetColor(titleColor);
+    engine::UiLabel& titleText = Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 320}, {880, 120}}), title, 92);
+    titleText.SetColor(titleColor);
+    if (titleLabel) *titleLabel = &titleText;
 
     GameObject& player = Element(scene, "Player Name", card.transform(), {{0.5f, 0.5f}, {-250, 215}, {340, 80}});
     Label(player, paneltuning::kPlayerName, 62).SetColor(palette::Lighter(tuning::kPlayerColor, 0.3f));
@@ -499,6 +504,13 @@ Screens BuildScreens(Scene& scene) {
 
     // The panels come before the coin counter, so the counter stays bright above their backdrop
     // while the coins fly into it.
+    // Over the wall's middle, under the panels that come after it.
+    GameObject& banner = Element(scene, "Win Banner", canvas, {{0.5f, 0.55f}, {0, 0}, {1000, 260}});
+    Image(banner, {0.10f, 0.13f, 0.28f, 0.72f}, 60);
+    Label(Element(scene, "Text", banner.transform(), {{0.5f, 0.5f}, {0, 0}, {960, 220}}), "YOU WIN!", 150)
+        .SetColor(tuning::kAccentColor);
+    canvasObject.AddComponent<WinBanner>()._banner = &banner;
+
     engine::UiButton* nextLevelButton = nullptr;
     engine::UiButton* continueButton = nullptr;
     auto& levelUp = BuildLevelEndPanel<LevelUpPanelHandler>(scene, canvas, "Level Up", "LEVEL CLEARED!",
@@ -506,8 +518,11 @@ Screens BuildScreens(Scene& scene) {
                                                             screens.botNameLabels);
     levelUp._nextLevelButton = nextLevelButton;
     nextLevelButton->onClick.Subscribe(levelUp, [&levelUp] { levelUp.OnNextLevelBtnClick(); });
-    auto& gameOver = BuildLevelEndPanel<GameOverPanelHandler>(scene, canvas, "Game Over", "SO CLOSE!",
-                                                              tuning::kBotColor, continueButton, screens.botNameLabels);
+    engine::UiLabel* lossTitle = nullptr;
+    auto& gameOver = BuildLevelEndPanel<GameOverPanelHandler>(scene, canvas, "Game Over", "SO CLOSE!", tuning::kBotColor,
+                                                              continueButton, screens.botNameLabels, &lossTitle);
+    screens.lossTitle = &gameOver.gameObject().AddComponent<LossTitle>();
+    screens.lossTitle->_title = lossTitle;
     gameOver._continueButton = continueButton;
     continueButton->onClick.Subscribe(gameOver, [&gameOver] { gameOver.OnContinueBtnClick(); });
     engine::RectTransform& coinIcon = BuildCoinCounter(scene, canvas);
@@ -552,7 +567,8 @@ void WireScreens(const Screens& screens, const EconomyRefs& economy, const Chara
         panel->_botDemolishScoreManager = bot.demolishScoreManager;
     }
     screens.levelUp->_coinPerLevelUp = economy.coinPerLevelUp;
-    screens.progressShares->_mainPlayer = screens.leader->_mainPlayer = player.demolishScoreManager;
-    screens.progressShares->_bot = screens.leader->_bot = bot.demolishScoreManager;
+    screens.progressShares->_mainPlayer = screens.leader->_mainPlayer = screens.lossTitle->_mainPlayer =
+        player.demolishScoreManager;
+    screens.progressShares->_bot = screens.leader->_bot = screens.lossTitle->_bot = bot.demolishScoreManager;
     economy.earnings->_upgradeButtonHeader = screens.earningsHeader;
 }

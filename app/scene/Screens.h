@@ -15,6 +15,7 @@ class GameOverPanelHandler;
 class LevelUpPanelHandler;
 class MainMenuPopup;
 class LeaderMark;
+class LossTitle;
 class PausePanel;
 class ProgressShareFill;
 class PlayerUpgradePanel;
@@ -40,6 +41,7 @@ struct Screens {
     /// Told both sides' counters by WireScreens.
     ProgressShareFill* progressShares = nullptr;
     LeaderMark* leader = nullptr;
+    LossTitle* lossTitle = nullptr;
     /// Every label showing the bot's name (one per panel), for the bot's name changer.
     std::vector<engine::UiLabel*> botNameLabels;
     /// The earnings upgrade's header, which the earnings upgrade writes.

@@ -89,7 +89,7 @@ TEST(BasketOutline, EveryPassRestartsItAndLiftsItForGood) {
     EXPECT_FALSE(c.Shown());
 }
 
-TEST(BasketFlyer, BothSidesGetTheSameAmountInTheirOwnStyle) {
+TEST(BasketFlyer, BothSidesGetTheSameBasketInTheirOwnStyle) {
     Celebration c(1.0f);
     c.Pass(*c.s.player.ball);
     c.Pass(*c.s.bot.ball);
@@ -101,7 +101,7 @@ TEST(BasketFlyer, BothSidesGetTheSameAmountInTheirOwnStyle) {
         const TextFlyer::OutlineFont& style =
             i == 0 ? flyer._positiveOutlineFont : flyer._negativeOutlineFont;
         SCOPED_TRACE(i == 0 ? "player" : "bot");
-        EXPECT_EQ(label.text(), "+1$");
+        EXPECT_EQ(label.text(), "+1 BASKET") << "what a basket gives: a basket, not coins";
         EXPECT_EQ(label.transform().parent()->position(), BasketScene::kRim);
         EXPECT_EQ(label.fontSize(), labels[0]->fontSize());
         EXPECT_EQ(vec3(label.color().r, label.color().g, label.color().b),

@@ -38,10 +38,10 @@ TEST_P(FlyerAmount, ShowsTheSignedCountWithItsPostfixInTheChosenStyle) {
 
 // The sign of the amount and the style are separate choices.
 const AmountCase kAmounts[] = {
-    {"ZeroIsAGain", 0, true, "+0$"},
-    {"LossInTheGainStyle", -3, true, "-3$"},
-    {"LossInTheLossStyle", -3, false, "-3$"},
-    {"GainInTheLossStyle", 5, false, "+5$"},
+    {"ZeroIsAGain", 0, true, "+0 BASKET"},
+    {"LossInTheGainStyle", -3, true, "-3 BASKET"},
+    {"LossInTheLossStyle", -3, false, "-3 BASKET"},
+    {"GainInTheLossStyle", 5, false, "+5 BASKET"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Amounts, FlyerAmount, ::testing::ValuesIn(kAmounts),
