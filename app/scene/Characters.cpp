@@ -19,6 +19,7 @@
 #include "game/ball/BallController.h"
 #include "game/ball/BallHitParticleCreator.h"
 #include "game/ball/BallPlaceholderController.h"
+#include "game/ball/BallReleaseBlend.h"
 #include "game/ball/BallSizeController.h"
 #include "game/ball/CustomGravity.h"
 #include "game/ball/HandBallController.h"
@@ -103,7 +104,8 @@ Transform& Flash(Scene& scene, const char* name, Transform& rig, const Color& co
 
 /// The thrown ball: a free body in the play plane, tagged for baskets and characters, its view a
 /// child whose scale the size upgrade grows.
-BallController& Ball(Scene& scene, const CharacterSettings& settings, const std::shared_ptr<Material>& material) {
+BallController& Ball(Scene& scene, const CharacterSettings& settings, const std::shared_ptr<Material>& material,
+                     Transform& heldBall) {
     GameObject& ball = scene.CreateObject(settings.isBot ? "Bot Ball" : "Player Ball");
     ball.SetTag(Tags::Ball);
     ball.SetLayer(Layers::Ball);
@@ -121,6 +123,9 @@ BallController& Ball(Scene& scene, const CharacterSettings& settings, const std:
         .SetCastShadows(true);
 
     // Before the ball: its creation step hides the ball, which would hold theirs back.
+    auto& release = ball.AddComponent<BallReleaseBlend>();
+    release._view = &view.transform();
+    release._heldBall = &heldBall;
     auto& size = ball.AddComponent<BallSizeController>();
     size._ballView = &view;
     size._collider = &collider;
@@ -133,6 +138,7 @@ BallController& Ball(Scene& scene, const CharacterSettings& settings, const std:
     controller._affectRadiusFactor = AffectRadiusFactor();
     controller._forceFactor = ForceFactor();
     controller._arena = BallController::ArenaBox(tuning::kArenaHalfWidth, tuning::kArenaHeight);
+    release._ballController = &controller;
     return controller;
 }
 
@@ -197,7 +203,7 @@ CharacterRig BuildCharacter(Scene& scene, const CharacterSettings& settings) {
         engine::Rigidbody& rightHand = Hand(s, "Right Hand", figure.transform(), held + Vector3(kHandSpacing, 0, 0), handSkin);
         auto& resetter = figure.AddComponent<BodyResetter>();
 
-        BallController& ball = Ball(s, settings, ballMaterial);
+        BallController& ball = Ball(s, settings, ballMaterial, heldBall.transform());
         rig.ball = &ball;
 
         // Neither its own ball nor its hands push the character.

@@ -77,6 +77,30 @@ TEST_F(Throw, ATeleportLandsClearOfTheSideWallsAndNoHigherThanTheCameraFrames) {
     }
 }
 
+// The thrown ball shows from the frame of its release, where the hand held it, outside the figure
+// that its body starts in; a few frames on it is drawn on its body again.
+TEST_F(Throw, TheThrownBallIsDrawnFromTheReleaseFrameAtTheHand) {
+    TapScreen();
+    const glm::vec2 from = Screen(refs.player->transform().position());
+    const glm::vec2 to = from + glm::vec2(0.6f, 0.8f) * throwtuning::kJoystickLength * refs.pointer->PixelsPerUnit();
+    h.PointerDown(from);
+    h.Step(10);
+    h.PointerMove(to);
+    h.Step(5);
+    BallController& ball = *refs.player->_ballController;
+    ASSERT_FALSE(ball.gameObject().activeSelf()) << "held: drawn in the hand only";
+    const glm::vec3 hand = refs.player->transform().Find("Figure")->Find("Ball Spot")->Find("Grip")->Find("Held Ball")->position();
+    h.PointerUp(to);
+    h.Step();
+    ASSERT_TRUE(ball.gameObject().activeSelf()) << "the release frame";
+    const engine::Transform& view = *ball.transform().Find("View");
+    EXPECT_LT(glm::distance(view.position(), hand), 0.15f) << "where the hand held it";
+    EXPECT_GT(glm::distance(view.position(), refs.player->transform().position()), throwtuning::kBodyRadius)
+        << "outside the figure";
+    h.Run(0.5f);
+    EXPECT_EQ(view.localPosition(), glm::vec3(0.0f)) << "on its body again";
+}
+
 TEST_F(Throw, ADragInsideTheDeadZoneThrowsNothing) {
     TapScreen();
     Drag({0.05f, 0.05f, 0.0f});
