@@ -1,12 +1,12 @@
 #include "app/scene/AimArrow.h"
 
 #include "app/scene/Icons.h"
-#include "app/scene/Palette.h"
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/ball/AimPowerColor.h"
 #include "game/ball/ControlForceIndicator.h"
 
 ControlForceIndicator& BuildAimArrow(engine::Scene& scene, engine::Transform& character,
@@ -23,7 +23,7 @@ ControlForceIndicator& BuildAimArrow(engine::Scene& scene, engine::Transform& ch
         sprite.pivot = {0.5f, 0.0f};               // grows away from the character
         sprite.pixelsPerUnit = throwtuning::kArrowPixelsPerUnit;
         auto& renderer = arrow.AddComponent<engine::SpriteRenderer>(sprite, engine::SpriteDrawMode::Sliced);
-        renderer.SetColor(palette::Lighter(tuning::kAccentColor, 0.2f));
+        renderer.SetColor(throwtuning::kArrowWeakColor);
         renderer.SetSortingOrder(10);
 
         indicator = &pivot.AddComponent<ControlForceIndicator>();
@@ -32,6 +32,11 @@ ControlForceIndicator& BuildAimArrow(engine::Scene& scene, engine::Transform& ch
         indicator->_viewTransform = &pivot.transform();
         indicator->_distanceFromCenter = throwtuning::kArrowDistanceFromCenter;
         renderer.SetEnabled(false);
+        auto& power = pivot.AddComponent<AimPowerColor>();
+        power._joystickControl = &joystick;
+        power._arrowRenderer = &renderer;
+        power._weakColor = throwtuning::kArrowWeakColor;
+        power._strongColor = throwtuning::kArrowStrongColor;
         return pivot;
     });
     return *indicator;

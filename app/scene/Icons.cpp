@@ -1,5 +1,7 @@
 #include "app/scene/Icons.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -213,14 +215,14 @@ std::shared_ptr<engine::Texture> AimArrow() {
         "..############..",
         ".##############.",
         "################",
-        ".....######.....",
-        ".....######.....",
-        ".....######.....",
-        ".....######.....",
-        ".....######.....",
-        ".....######.....",
-        ".....######.....",
-        ".....######.....",
+        "...##########...",
+        "...##########...",
+        "...##########...",
+        "...##########...",
+        "...##########...",
+        "...##########...",
+        "...##########...",
+        "...##########...",
     });
 }
 
@@ -288,6 +290,21 @@ std::shared_ptr<engine::Texture> Crown() {
         "................",
         "................",
     });
+}
+
+// White, clear in the middle and thickening toward the edges: a vignette for a full-screen image.
+std::shared_ptr<engine::Texture> Vignette() {
+    constexpr int kSize = 64;
+    auto texture = std::make_shared<engine::Texture>(kSize, kSize, engine::Color::Clear());
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float edge = std::max(std::abs(u), std::abs(v));  // the frame, not a circle: screens are long
+            const float t = std::clamp((edge - 0.45f) / 0.55f, 0.0f, 1.0f);
+            texture->SetPixel(x, y, {1.0f, 1.0f, 1.0f, t * t});
+        }
+    return texture;
 }
 
 }  // namespace icons

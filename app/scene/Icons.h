@@ -21,4 +21,5 @@ std::shared_ptr<engine::Texture> AimArrow();
 std::shared_ptr<engine::Texture> Ball();
 std::shared_ptr<engine::Texture> Coin();
 std::shared_ptr<engine::Texture> Crown();
+std::shared_ptr<engine::Texture> Vignette();
 }  // namespace icons

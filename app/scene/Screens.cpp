@@ -44,6 +44,7 @@
 #include "game/ui/ProgressGroupFirstPlaceHandler.h"
 #include "game/ui/ScoreGroupUIController.h"
 #include "game/ui/ScoreUIController.h"
+#include "game/ui/SlowMotionVignette.h"
 #include "game/ui/UiCoinAnimation.h"
 #include "game/ui/UIController.h"
 #include "game/ui/VibrationManager.h"
@@ -432,6 +433,14 @@ Screens BuildScreens(Scene& scene) {
     GameObject& canvasObject = scene.CreateObject("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
     Transform& canvas = canvasObject.transform();
+
+    // First, under everything: the cool edges of slow motion while the player aims.
+    GameObject& vignette = Stretched(scene, "Slow Motion", canvas);
+    auto& vignetteImage = Image(vignette, {0.35f, 0.6f, 1.0f, 0.0f});
+    vignetteImage.SetSprite(Keep(icons::Vignette()));
+    auto& slowMotion = canvasObject.AddComponent<SlowMotionVignette>();
+    slowMotion._image = &vignetteImage;
+    slowMotion._alpha = 0.75f;
 
     // Before play: the menu over the level, the upgrades along its foot, and the drag hint from
     // the second level on.

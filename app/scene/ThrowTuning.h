@@ -73,11 +73,14 @@ constexpr float kPupilSize = 0.11f;
 constexpr float kFlashSize = 1.6f;
 
 // ---- Aim arrow ---------------------------------------------------------------------------------
-/// The arrow starts just outside the body (radius 0.5) and, at 30 pixels a metre, is 0.53 m wide
-/// and 0.53 m long with no drag, bold enough to read on a phone; a full drag adds the joystick's
-/// 1.25, 1.8 m in all.
+/// The arrow starts just outside the body (radius 0.5) and, at 24 pixels a metre, is 0.67 m wide
+/// (its shaft 0.42 m) and 0.67 m long with no drag, bold enough to read on a phone from the far
+/// camera of a tall one; a full drag adds the joystick's 1.25, 1.9 m in all. Its colour runs from
+/// pale yellow to hot red with the drag's power.
 constexpr float kArrowDistanceFromCenter = 0.6f;
-constexpr float kArrowPixelsPerUnit = 30.0f;
+constexpr float kArrowPixelsPerUnit = 24.0f;
+constexpr engine::Color kArrowWeakColor{1.0f, 0.92f, 0.5f, 1.0f};
+constexpr engine::Color kArrowStrongColor{1.0f, 0.32f, 0.16f, 1.0f};
 
 // ---- Level race --------------------------------------------------------------------------------
 /// Three basket passes take a casual player longer than the first walls' bricks (six to eight
