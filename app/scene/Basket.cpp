@@ -15,6 +15,7 @@
 #include "game/ball/BasketController.h"
 #include "game/ball/BasketFeedbacks.h"
 #include "game/ball/BasketScaler.h"
+#include "game/ball/BlastFlyers.h"
 #include "game/ball/TextFlyer.h"
 #include "game/flow/Layers.h"
 #include "game/walls/TriggerEventHandler.h"
@@ -162,4 +163,13 @@ BasketRig BuildBasket(Scene& scene) {
         return root;
     });
     return rig;
+}
+
+void BuildBlastFlyers(Scene& scene, BallController& playerBall, BallController& botBall) {
+    scene.Instantiate([&](Scene& s) -> GameObject& {
+        GameObject& holder = s.CreateObject("Blast Flyers");
+        auto& flyers = holder.AddComponent<BlastFlyers>();
+        flyers._throwers = {{&playerBall, FlyerFont(kPlayerBlastColor)}, {&botBall, FlyerFont(kBotBlastColor)}};
+        return holder;
+    });
 }

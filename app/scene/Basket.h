@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+class BallController;
 class BasketController;
 class BasketFeedbacks;
 class BasketScaler;
@@ -26,3 +27,6 @@ struct BasketRig {
 /// passes, and the amount flyer with its template. Builds inside its own template build, so it may be called
 /// inside or outside another.
 BasketRig BuildBasket(engine::Scene& scene);
+
+/// A "+N" over each blast of either side, in its thrower's colour, flown by the basket's amount flyer.
+void BuildBlastFlyers(engine::Scene& scene, BallController& playerBall, BallController& botBall);

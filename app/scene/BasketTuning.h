@@ -69,6 +69,9 @@ constexpr engine::Vector3 kFlyerRise{0.0f, 1.5f, 0.0f};
 constexpr engine::Color kPositiveFlyerColor = tuning::kAccentColor;
 constexpr engine::Color kNegativeFlyerColor = tuning::kBotColor;
 constexpr engine::Color kFlyerOutlineColor = tuning::kTextOutline;
+/// A blast's count rises from the ball in its thrower's colour, a little lighter to read on the wall.
+constexpr engine::Color kPlayerBlastColor{0.45f, 0.72f, 1.0f, 1.0f};
+constexpr engine::Color kBotBlastColor{1.0f, 0.55f, 0.5f, 1.0f};
 constexpr float kFlyerOutlineWidth = 0.08f;
 
 }  // namespace baskettuning

@@ -178,6 +178,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         ShakeCameraOnHits(s, camera, player, bot, *basket.controller);
         BotController& botController = BuildBotBrain(bot, player, *basket.root);
         BuildHitSparks(s);
+        BuildBlastFlyers(s, *player.ball, *bot.ball);
         WinAnimPlayer& winEffect = BuildWinEffect(s);
 
         auto& detector = game.AddComponent<LevelCompleteDetector>();

@@ -5,13 +5,18 @@
 #include "engine/tween/Tweens.h"
 
 void TextFlyer::SpawnMoneyFlyer(const glm::vec3& position, int count, bool isPositive) {
+    const std::string number = std::to_string(count);
+    SpawnText(position, count < 0 ? number + _postFix : "+" + number + _postFix,
+              isPositive ? _positiveOutlineFont : _negativeOutlineFont);
+}
+
+void TextFlyer::SpawnText(const glm::vec3& position, const std::string& text, const OutlineFont& font) {
     engine::GameObject& copy = scene().Instantiate(_flyerTemplate);
     copy.transform().SetPosition(position);
     engine::TextLabel& label = *copy.GetComponentInChildren<engine::TextLabel>();
     Animate(copy, label);
-    const std::string number = std::to_string(count);
-    label.SetText(count < 0 ? number + _postFix : "+" + number + _postFix);
-    ApplyFont(label, isPositive ? _positiveOutlineFont : _negativeOutlineFont);
+    label.SetText(text);
+    ApplyFont(label, font);
 }
 
 void TextFlyer::Animate(engine::GameObject& copy, engine::TextLabel& label) {

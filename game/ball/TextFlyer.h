@@ -12,7 +12,7 @@ namespace engine {
 class TextLabel;
 }
 
-/// The scene's one maker of floating amounts ("+1$" where a ball scored): a copy of the flyer template rises,
+/// The scene's one maker of floating amounts ("+1$" where a ball scored, "+5" where a blast was): a copy of the flyer template rises,
 /// grows and fades in on real time, then goes.
 class TextFlyer : public Singleton<TextFlyer> {
 public:
@@ -27,6 +27,8 @@ public:
     /// A flyer at position showing count with _postFix ("+0$", "-3$"); isPositive picks the gain style,
     /// independently of count's sign.
     void SpawnMoneyFlyer(const glm::vec3& position, int count, bool isPositive);
+    /// A flyer at position showing text in font, on the same flight.
+    void SpawnText(const glm::vec3& position, const std::string& text, const OutlineFont& font);
 
     /// A node with a 3D text label among its children; set in the scene.
     engine::Prefab _flyerTemplate;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/scene/BasketTuning.h"
 #include "app/scene/ThrowTuning.h"
 #include "e2e/GameSceneFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/ball/AimPowerColor.h"
+#include "game/ball/BallController.h"
 #include "game/input/MouseInputController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/SlowMotionVignette.h"
@@ -55,6 +58,35 @@ TEST_F(AimFeedback, TheVignetteShowsWhileTimeRunsSlow) {
     h.PointerUp(from);
     h.Run(0.3f);
     EXPECT_FALSE(vignette._image->gameObject().activeSelf());
+}
+
+// Every blast shows its count where the ball struck, in its thrower's colour; a blast of nothing
+// shows nothing.
+TEST_F(AimFeedback, EachBlastFliesItsCountInItsThrowersColour) {
+    auto flyers = [&] {
+        std::vector<engine::TextLabel*> found;
+        for (engine::TextLabel* label : h.scene().FindObjectsOfType<engine::TextLabel>())
+            if (label->text().starts_with("+")) found.push_back(label);
+        return found;
+    };
+    refs.player->_ballController->HitBrickWallEvent.Raise(0);
+    h.Step();
+    EXPECT_TRUE(flyers().empty());
+    refs.player->_ballController->HitBrickWallEvent.Raise(5);
+    refs.bot->_ballController->HitBrickWallEvent.Raise(3);
+    h.Step();
+    const std::vector<engine::TextLabel*> shown = flyers();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const engine::TextLabel* label : shown) {
+        const bool mine = label->text() == "+5";
+        EXPECT_EQ(label->text(), mine ? "+5" : "+3");
+        const engine::Color want = mine ? baskettuning::kPlayerBlastColor : baskettuning::kBotBlastColor;
+        EXPECT_EQ(glm::vec3(label->color().r, label->color().g, label->color().b), glm::vec3(want.r, want.g, want.b));
+        const BallController& ball = mine ? *refs.player->_ballController : *refs.bot->_ballController;
+        EXPECT_LT(glm::distance(label->transform().parent()->position(), ball.transform().position()), 1e-3f);
+    }
+    h.Run(2.0f);
+    EXPECT_TRUE(flyers().empty()) << "gone after their flight";
 }
 
 }  // namespace
