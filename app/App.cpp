@@ -27,6 +27,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/ui/FrameTimeOverlay.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ private:
         // Progression events go to the data folder, beside the saved game.
         BuildAnalytics(scene_, *GameManager::Instance(), dataFolder);
         if (options_.level) LevelManager::Instance()->SetCurrentLevelIndex(*options_.level);
+        if (options_.frameOverlay) scene_.FindObjectOfType<FrameTimeOverlay>()->SetShown(true);
 
         // What drives the player's pointer besides a finger: the autopilot or a script.
         if (options_.autoplay) driver_ = std::make_unique<Autopilot>(scene_, refs_, options_.seed.value_or(0));

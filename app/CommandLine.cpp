@@ -64,6 +64,8 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     std::string window;
     app.add_option("--window", window, "Window size in pixels (default 540x960)")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
+    app.add_flag("--frame-overlay", options.frameOverlay,
+                 "Show frames a second and the longest frame of the last second (F3 toggles)");
     app.add_flag("--mute", options.mute, "Play no sound (the saved sound switch stays as it is)");
     app.add_option("--record-audio", options.recordAudio,
                    "Write the game's sound mix to this WAV file (48 kHz stereo, along real time) instead of playing it")

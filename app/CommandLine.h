@@ -15,6 +15,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    bool frameOverlay = false;  // show the frame-time overlay from the start (F3 toggles it)
     bool mute = false;  // open no audio device
     std::filesystem::path recordAudio;  // empty: play the sound, if any, on the device
     bool autoplay = false;

@@ -28,6 +28,7 @@
 #include "game/player/DemolishScorePanel.h"
 #include "game/player/UIBallVisibilityHandler.h"
 #include "game/ui/CoinUIUpdater.h"
+#include "game/ui/FrameTimeOverlay.h"
 #include "game/ui/GameOverPanelHandler.h"
 #include "game/ui/LevelProgressController.h"
 #include "game/ui/LevelText.h"
@@ -539,6 +540,14 @@ Screens BuildScreens(Scene& scene) {
     levelUp._coinAnimation->_flightDestination = gameOver._coinAnimation->_flightDestination = &coinIcon;
     screens.levelUp = &levelUp;
     screens.gameOver = &gameOver;
+
+    // For developers, over everything in the bottom-left corner.
+    GameObject& frameTimes = Element(scene, "Frame Times", canvas, {{0.0f, 0.0f}, {250, 40}, {480, 60}});
+    Image(frameTimes, {0.0f, 0.0f, 0.0f, 0.6f}, 10);
+    auto& overlay = canvasObject.AddComponent<FrameTimeOverlay>();
+    overlay._panel = &frameTimes;
+    overlay._text = &Label(frameTimes, "", 36);
+    screens.frameTimes = &overlay;
 
     GameObject& controllerObject = scene.CreateObject("UI Controller");
     controllerObject.AddComponent<VibrationManager>();

@@ -14,6 +14,7 @@ class DemolishScorePanel;
 class GameOverPanelHandler;
 class LevelUpPanelHandler;
 class MainMenuPopup;
+class FrameTimeOverlay;
 class LeaderMark;
 class LossTitle;
 class PausePanel;
@@ -42,6 +43,7 @@ struct Screens {
     ProgressShareFill* progressShares = nullptr;
     LeaderMark* leader = nullptr;
     LossTitle* lossTitle = nullptr;
+    FrameTimeOverlay* frameTimes = nullptr;
     /// Every label showing the bot's name (one per panel), for the bot's name changer.
     std::vector<engine::UiLabel*> botNameLabels;
     /// The earnings upgrade's header, which the earnings upgrade writes.
