@@ -86,7 +86,8 @@ async function touchCase(browser, base) {
     if (s.bricksPlayer + s.standing > s.bricks || s.standing >= standingAtStart)
       fail("the state after a hit does not add up: " + JSON.stringify(s));
 
-    // A hidden tab stops the game; shown again, it goes on from where it was.
+    // A hidden tab stops the game; shown again, it waits on the pause panel, and resumed (Escape
+    // here) it goes on from where it was.
     const hide = (hidden) => page.evaluate((hidden) => {
       Object.defineProperty(document, "hidden", {value: hidden, configurable: true});
       Object.defineProperty(document, "visibilityState", {value: hidden ? "hidden" : "visible", configurable: true});
@@ -99,6 +100,9 @@ async function touchCase(browser, base) {
     const later = await state(page);
     if (later.time !== hidden.time) fail("game time ran in a hidden tab: " + hidden.time + " s, then " + later.time + " s");
     await hide(false);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    if ((await state(page)).time !== later.time) fail("the game went on behind its pause panel");
+    await page.keyboard.press("Escape");
     await until("the game to go on", async () => (await state(page)).time > later.time, 10);
     if ((await state(page)).time > later.time + 0.5) fail("the game jumped over the time the tab was hidden");
 
