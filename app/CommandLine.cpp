@@ -102,17 +102,21 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     app.add_flag("--check-levels", options.checkLevels,
                  "Check every level of the levels folder in use, a line per problem, then exit: 0 when all can be "
                  "played, 1 otherwise");
+    app.footer("Exit status: 0 when the run went as asked; 1 when it could not (a file that cannot be read or "
+               "written, no display, a level that never ends, levels with problems); " +
+               std::to_string(AppOptions::kRefusedExitCode) + " when the command line is refused.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // CLI11 gives each kind of mistake a code of its own; a caller only needs to know it was refused.
+        return app.exit(e) == 0 ? 0 : AppOptions::kRefusedExitCode;
     }
     if (seedOption->count()) options.seed = seed;
     if (levelOption->count()) options.level = level;
     if (!window.empty())
         if (const std::string error = ParseWindowSize(window, options); !error.empty()) {
             std::fprintf(stderr, "--window: %s\nRun with --help for more information.\n", error.c_str());
-            return 2;
+            return AppOptions::kRefusedExitCode;
         }
     if (!options.screenshot.empty() && options.frames == 0) options.frames = AppOptions::kScreenshotFrames;
     if (options.headless && options.frames == 0) options.frames = AppOptions::kHeadlessFrames;

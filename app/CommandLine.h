@@ -32,8 +32,10 @@ struct AppOptions {
     static constexpr int kMaxLevels = 1000000;
     static constexpr int kMaxFrames = 1000000000;
     static constexpr int kScreenshotFrames = 45;
+    /// The exit code of every command line the game refuses, whatever is wrong with it.
+    static constexpr int kRefusedExitCode = 2;
 };
 
-/// The options, or the exit code of a run that ends here: 0 after --help or --version, non-zero
-/// after a bad command line (the message is already printed).
+/// The options, or the exit code of a run that ends here: 0 after --help or --version,
+/// AppOptions::kRefusedExitCode after a bad command line (the message is already printed).
 std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv);

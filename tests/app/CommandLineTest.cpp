@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kRefused = 2;  // what --help promises for a refused command line
+
 struct Outcome {
     int exitCode;
     std::string output;  // stdout and stderr together
@@ -51,6 +53,7 @@ TEST_F(WallopRun, HelpAndVersionExitCleanly) {
     for (const char* flag : {"--data-dir", "--seed", "--headless", "--frames", "--screenshot", "--window", "--fullscreen",
                              "--levels-dir", "--check-levels"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
+    EXPECT_NE(help.output.find("2 when the command line is refused"), std::string::npos) << help.output;
     const Outcome version = Wallop("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_NE(version.output.find("wallop 0."), std::string::npos) << version.output;
@@ -73,7 +76,7 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
         {"--seed 18446744073709551616", "got '18446744073709551616'"},
         {"--data-dir ''", "--data-dir: expected a folder, got an empty path"},
         {"--record ''", "--record: expected a file, got an empty path"},
-        {"--headless --frames 1 --record /no/such/folder/x.txt", "/no/such/folder/x.txt: cannot be written"},
+        {"--script /no/such/script.txt", "--script: File does not exist: /no/such/script.txt"},
         {"--window 540by960", "WIDTHxHEIGHT"},
         {"--window 0x960", "1 to 16384"},
         {"--seed", "--seed"},
@@ -85,9 +88,13 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const Outcome run = Wallop(c.arguments);
-        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.exitCode, kRefused) << "every refused command line exits alike";
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+    // A well-formed command line whose run cannot start is a failed run, not a refused one.
+    const Outcome unwritable = Wallop("--headless --frames 1 --record /no/such/folder/x.txt");
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.output.find("/no/such/folder/x.txt: cannot be written"), std::string::npos) << unwritable.output;
 }
 
 TEST_F(WallopRun, HeadlessRunsItsFramesAndKeepsItsDataWhereTold) {
