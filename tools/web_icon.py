@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the web app's icons (icon-192.png, icon-512.png) into the folder given: a pixel-art wall of
-bricks with a ball flying at it, on the game's sky. Standard library only, so the build needs nothing."""
+"""Draws the game's icon, a pixel-art wall of bricks with a ball flying at it on the game's sky: the web
+app's icon-192.png and icon-512.png into FOLDER, or with --hicolor the desktop's icon theme sizes into
+FOLDER/NxN/apps/wallop.png. Standard library only, so the build needs nothing."""
 import struct
 import sys
 import zlib
@@ -61,11 +62,25 @@ def png(size: int) -> bytes:
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
 
 
+# The freedesktop icon theme's usual application sizes.
+HICOLOR_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
+
+
 def main() -> int:
-    if len(sys.argv) != 2:
-        print("usage: web_icon.py FOLDER", file=sys.stderr)
+    args = sys.argv[1:]
+    hicolor = args[:1] == ["--hicolor"]
+    if hicolor:
+        args = args[1:]
+    if len(args) != 1:
+        print("usage: web_icon.py [--hicolor] FOLDER", file=sys.stderr)
         return 2
-    folder = Path(sys.argv[1])
+    folder = Path(args[0])
+    if hicolor:
+        for size in HICOLOR_SIZES:
+            apps = folder / f"{size}x{size}" / "apps"
+            apps.mkdir(parents=True, exist_ok=True)
+            (apps / "wallop.png").write_bytes(png(size))
+        return 0
     folder.mkdir(parents=True, exist_ok=True)
     for size in (192, 512):
         (folder / f"icon-{size}.png").write_bytes(png(size))

@@ -59,6 +59,35 @@ TEST_F(WallopRun, HelpAndVersionExitCleanly) {
     EXPECT_NE(version.output.find("wallop 0."), std::string::npos) << version.output;
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(WallopRun, TheReleaseFilesFollowTheGame) {
+    // The man page, the changelog and the AppStream release are written by hand beside the game.
+    const Outcome version = Wallop("--version");
+    const std::string line = version.output.substr(0, version.output.find('\n'));
+    const std::string number = line.substr(line.find(' ') + 1);  // "wallop 0.1.0"
+    const std::string man = ReadText(WALLOP_SOURCE_DIR "/dist/wallop.6");
+    EXPECT_NE(man.find("\"wallop " + number + "\""), std::string::npos) << number;
+    EXPECT_NE(ReadText(WALLOP_SOURCE_DIR "/CHANGELOG.md").find("\n## " + number + " "), std::string::npos) << number;
+    const std::string metainfo = ReadText(WALLOP_SOURCE_DIR "/dist/org.wallop.wallop.metainfo.xml");
+    EXPECT_NE(metainfo.find("<release version=\"" + number + "\""), std::string::npos) << number;
+
+    const std::string help = Wallop("--help").output;
+    static const std::regex flag(R"(--[a-z][a-z-]+)");
+    int flags = 0;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), flag); it != std::sregex_iterator(); ++it, ++flags) {
+        std::string escaped;  // troff writes a minus as \-
+        for (const char c : it->str()) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        const bool described = man.find(".B " + escaped + "\n") != std::string::npos ||
+                               man.find(".BI " + escaped + " ") != std::string::npos;
+        EXPECT_TRUE(described) << it->str() << " is in --help but not in the man page";
+    }
+    EXPECT_GT(flags, 15);
+}
+
 TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
     struct Case {
         const char* arguments;
