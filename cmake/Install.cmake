@@ -32,6 +32,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wallop)
 set(CPACK_PACKAGE_VENDOR "Wallop developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D arcade game: knock the bricks off the wall before the bot does")
+set(CPACK_PACKAGE_DESCRIPTION "You and a bot throw balls at a wall of pixel-art bricks: a fast ball knocks \
+loose the bricks along its path and every brick counts for its thrower; a ball through the basket scores; more \
+bricks, or enough baskets, wins the level. Drag anywhere to aim; time slows down while you aim.")
 set(CPACK_PACKAGE_CONTACT "Wallop developers")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
