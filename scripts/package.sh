@@ -4,5 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build/package"
+bash "$root/scripts/deps.sh" "$root/scripts/packages.txt"
 bash "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DWALLOP_TESTS=OFF -DWALLOP_BENCH=OFF
-cd "$dir" && cpack
+cd "$dir" && cpack >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+ls "$dir"/wallop_*.deb
