@@ -18,7 +18,7 @@ cmake -S "$root" -B "$dir" "$@" >"$log" 2>&1 || { cat "$log"; exit 1; }
 # make prints "[ 42%] ..." as it goes: keep the last percentage on one line (in place on a terminal).
 if ! cmake --build "$dir" -j "${WALLOP_JOBS:-$(nproc)}" "${target[@]}" 2>&1 | tee -a "$log" |
     awk -v what="$what" -v tty="$tty" '
-        BEGIN { if (!tty) print "Building " what "..." }
+        BEGIN { if (!tty) { print "Building " what "..."; fflush() } }
         match($0, /^\[ *[0-9]+%\]/) {
             percent = substr($0, RSTART + 1, RLENGTH - 3) + 0
             if (tty && percent != shown) { printf "\rBuilding %s: %3d%%", what, percent; fflush(); shown = percent }
