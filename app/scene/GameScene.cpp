@@ -1,11 +1,14 @@
 #include "app/scene/GameScene.h"
 
+#include <utility>
+
 #include "app/content/LevelManifest.h"
 #include "app/scene/AimArrow.h"
 #include "app/scene/BallView.h"
 #include "app/scene/Basket.h"
 #include "app/scene/BotTuning.h"
 #include "app/scene/Economy.h"
+#include "app/scene/Icons.h"
 #include "app/scene/Brick.h"
 #include "app/scene/CameraRig.h"
 #include "app/scene/CharacterLife.h"
@@ -22,6 +25,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/ball/BallController.h"
 #include "game/ball/BasketController.h"
@@ -83,6 +87,17 @@ void BuildArena(Scene& scene, ViewManager& view) {
     groundView.transform().SetLocalPosition({0.0f, 0.0f, tuning::kGroundViewSize.z * 0.5f - tuning::kGroundViewFront});
     groundView.transform().SetLocalScale(tuning::kGroundViewSize);
     groundView.AddComponent<MeshRenderer>(primitives::Cube(), view._ground);
+    // The sky: far behind everything, pale at the horizon and deeper overhead, its foot under the
+    // ground's far end.
+    GameObject& sky = scene.CreateObject("Sky");
+    sky.transform().SetPosition({0.0f, tuning::kSkyBottom, tuning::kSkyDistance});
+    engine::Sprite gradient;
+    gradient.texture = icons::VerticalGradient(tuning::kSkyHorizonColor, tuning::kSkyZenithColor);
+    gradient.pivot = {0.5f, 0.0f};
+    gradient.pixelsPerUnit = static_cast<float>(gradient.texture->height()) / tuning::kSkyHeight;
+    sky.transform().SetLocalScale({tuning::kSkyWidth / gradient.size().x, 1.0f, 1.0f});
+    sky.AddComponent<engine::SpriteRenderer>(std::move(gradient)).SetSortingOrder(-100);
+
     // Side walls keep balls and loose bricks in the arena; unseen, just past the screen's edges.
     const float h = tuning::kArenaHeight;
     Solid(scene, "Left Wall", {-tuning::kArenaHalfWidth - 0.5f, h / 2, 0}, {1, h, 8}, nullptr);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "engine/render/Texture.h"
 
 namespace icons {
@@ -304,6 +306,17 @@ std::shared_ptr<engine::Texture> Vignette() {
             const float t = std::clamp((edge - 0.45f) / 0.55f, 0.0f, 1.0f);
             texture->SetPixel(x, y, {1.0f, 1.0f, 1.0f, t * t});
         }
+    return texture;
+}
+
+// A column from bottom to top, smoothly from one colour to the other (sampled bilinear).
+std::shared_ptr<engine::Texture> VerticalGradient(const engine::Color& bottom, const engine::Color& top) {
+    constexpr int kHeight = 64;
+    auto texture = std::make_shared<engine::Texture>(2, kHeight, engine::Color::Clear());
+    for (int y = 0; y < kHeight; ++y) {
+        const glm::vec4 color = glm::mix(bottom.ToVector4(), top.ToVector4(), static_cast<float>(y) / (kHeight - 1));
+        for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, engine::Color(color));
+    }
     return texture;
 }
 

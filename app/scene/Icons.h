@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/math/MathTypes.h"
+
 namespace engine {
 class Texture;
 }
@@ -22,4 +24,5 @@ std::shared_ptr<engine::Texture> Ball();
 std::shared_ptr<engine::Texture> Coin();
 std::shared_ptr<engine::Texture> Crown();
 std::shared_ptr<engine::Texture> Vignette();
+std::shared_ptr<engine::Texture> VerticalGradient(const engine::Color& bottom, const engine::Color& top);
 }  // namespace icons

@@ -21,6 +21,14 @@ constexpr engine::Vector3 kBotSpot{3.2f, 0.0f, 0.0f};
 /// Vertical; the camera's spots come from the arena's framing (CameraTuning.h).
 constexpr float kCameraFieldOfView = 40.0f;
 constexpr engine::Color kSkyColor{0.55f, 0.78f, 0.96f, 1.0f};
+/// The sky's gradient: a backdrop beyond the ground's far end (400 m back), tall and wide enough to
+/// fill a 16:9 screen from the farthest camera spot, its foot below the horizon.
+constexpr engine::Color kSkyHorizonColor{0.86f, 0.93f, 0.99f, 1.0f};
+constexpr engine::Color kSkyZenithColor{0.33f, 0.60f, 0.93f, 1.0f};
+constexpr float kSkyDistance = 390.0f;
+constexpr float kSkyBottom = -40.0f;
+constexpr float kSkyHeight = 320.0f;
+constexpr float kSkyWidth = 2000.0f;
 
 /// The ground as drawn: from behind the farthest camera spot (some 50 m back) far on toward the
 /// horizon, and wide enough for a 16:9 screen there.

@@ -7,6 +7,7 @@
 
 #include "e2e/GameSceneFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ball/ControlForceIndicator.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCompleteDetector.h"
 #include "game/input/MouseInputController.h"
@@ -24,7 +25,7 @@ protected:
         Build();
         refs = lastRefs;
         TapScreen();  // the menu goes; play starts
-        arrow = h.scene().FindObjectOfType<engine::SpriteRenderer>(true);
+        arrow = h.scene().FindObjectOfType<ControlForceIndicator>(true)->_arrowRenderer;
         ASSERT_NE(arrow, nullptr);
         ASSERT_EQ(arrow->gameObject().name(), "Arrow");
     }
