@@ -227,7 +227,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         detector._gameManager = &manager;
         const EconomyRefs economy = BuildEconomy(s, player, bot, joystick, levels, screens.botNameLabels);
         WireScreens(screens, economy, player, bot);
-        BuildSounds(s, player, bot, joystick, *basket.controller, manager, economy);
+        BuildSounds(s, player, bot, joystick, *basket.controller, manager, economy, screens.pause);
 
         auto& timeScale = game.AddComponent<TimeScaleController>();
         timeScale._joystickControl = &joystick;

@@ -1,5 +1,6 @@
 #include "app/scene/Screens.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "app/scene/Characters.h"
@@ -383,9 +384,26 @@ engine::UiButton& CardButton(Scene& scene, Transform& card, const char* name, co
     return button.AddComponent<engine::UiButton>();
 }
 
-/// The pause button in play, and the panel it opens over everything:
-/// resume, restart and the haptics switch (which mirrors the HUD's).
-PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, engine::UiToggle& hapticToggle) {
+/// A switch row on the pause card: its word, the icons of its two states, and a press that flips
+/// the HUD switch it mirrors.
+PausePanel::MirroredSwitch CardSwitch(Scene& scene, Transform& card, const char* name, const char* word, float y,
+                                      const Switch& hud, std::shared_ptr<engine::Texture> onIcon,
+                                      std::shared_ptr<engine::Texture> offIcon, engine::UiButton*& press) {
+    GameObject& row = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, {560, 150}});
+    Image(row, tuning::kPanelColor, 75);
+    Label(Element(scene, "Word", row.transform(), {{0.5f, 0.5f}, {60, 0}, {380, 150}}), word, 62);
+    GameObject& on = Element(scene, "On", row.transform(), {{0.0f, 0.5f}, {100, 0}, {96, 96}});
+    Image(on, engine::Color::White()).SetSprite(Keep(std::move(onIcon)));
+    GameObject& off = Element(scene, "Off", row.transform(), {{0.0f, 0.5f}, {100, 0}, {96, 96}});
+    Image(off, {1, 1, 1, 0.6f}).SetSprite(Keep(std::move(offIcon)));
+    press = &row.AddComponent<engine::UiButton>();
+    return {hud.toggle, &on, &off};
+}
+
+/// The pause button in play, and the panel it opens over everything: resume, restart and the
+/// haptics, sound and music switches (which mirror the HUD's).
+PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, const Switch& haptic, const Switch& sound,
+                            const Switch& music) {
     // The top row is full: under it, between the player's score and the coin counter.
     using namespace screenlayout;
     GameObject& button = Element(scene, "Pause", canvas,
@@ -398,32 +416,27 @@ PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, engine::UiToggle& h
     GameObject& root = Stretched(scene, "Pause Panel", canvas);
     Image(root, {0.05f, 0.06f, 0.15f, 0.6f});
     root.AddComponent<engine::PointerDownArea>();  // play underneath takes no touch
-    GameObject& card = Element(scene, "Card", root.transform(), {{0.5f, 0.5f}, {0, 0}, {760, 860}});
+    GameObject& card = Element(scene, "Card", root.transform(), {{0.5f, 0.5f}, {0, 0}, {760, 1200}});
     Image(card, paneltuning::kCardColor, 60);
-    Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 320}, {700, 120}}), "PAUSED", 92)
+    Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 455}, {700, 120}}), "PAUSED", 92)
         .SetColor(tuning::kAccentColor);
-    engine::UiButton& resume = CardButton(scene, card.transform(), "Resume", "RESUME", 150, paneltuning::kCollectColor);
-    engine::UiButton& restart = CardButton(scene, card.transform(), "Restart Level", "RESTART", -20, tuning::kPanelColor);
-    GameObject& haptics = Element(scene, "Haptics Switch", card.transform(), {{0.5f, 0.5f}, {0, -220}, {560, 150}});
-    Image(haptics, tuning::kPanelColor, 75);
-    Label(Element(scene, "Word", haptics.transform(), {{0.5f, 0.5f}, {60, 0}, {380, 150}}), "HAPTICS", 62);
-    GameObject& on = Element(scene, "On", haptics.transform(), {{0.0f, 0.5f}, {100, 0}, {96, 96}});
-    Image(on, engine::Color::White()).SetSprite(Keep(icons::HapticOn()));
-    GameObject& off = Element(scene, "Off", haptics.transform(), {{0.0f, 0.5f}, {100, 0}, {96, 96}});
-    Image(off, {1, 1, 1, 0.6f}).SetSprite(Keep(icons::HapticOff()));
-    auto& hapticsButton = haptics.AddComponent<engine::UiButton>();
+    engine::UiButton& resume = CardButton(scene, card.transform(), "Resume", "RESUME", 285, paneltuning::kCollectColor);
+    engine::UiButton& restart = CardButton(scene, card.transform(), "Restart Level", "RESTART", 115, tuning::kPanelColor);
 
     // On an object of its own: the panel and the button it shows and hides come and go.
     auto& panel = scene.CreateObject("Pause Controller").AddComponent<PausePanel>();
     panel._panel = &root;
     panel._pauseButton = &button;
-    panel._hapticToggle = &hapticToggle;
-    panel._hapticOn = &on;
-    panel._hapticOff = &off;
+    std::array<engine::UiButton*, 3> presses{};
+    panel._switches = {
+        CardSwitch(scene, card.transform(), "Haptics Switch", "HAPTICS", -55, haptic, icons::HapticOn(), icons::HapticOff(), presses[0]),
+        CardSwitch(scene, card.transform(), "Sound Switch", "SOUND", -225, sound, icons::SoundOn(), icons::SoundOff(), presses[1]),
+        CardSwitch(scene, card.transform(), "Music Switch", "MUSIC", -395, music, icons::MusicOn(), icons::MusicOff(), presses[2]),
+    };
+    for (size_t i = 0; i < presses.size(); ++i) presses[i]->onClick.Subscribe(panel, [&panel, i] { panel.ToggleSwitch(i); });
     pauseButton.onClick.Subscribe(panel, [&panel] { panel.Pause(); });
     resume.onClick.Subscribe(panel, [&panel] { panel.Resume(); });
     restart.onClick.Subscribe(panel, [&panel] { panel.Restart(); });
-    hapticsButton.onClick.Subscribe(panel, [&panel] { panel.ToggleHaptics(); });
     return panel;
 }
 
@@ -536,7 +549,7 @@ Screens BuildScreens(Scene& scene) {
     gameOver._continueButton = continueButton;
     continueButton->onClick.Subscribe(gameOver, [&gameOver] { gameOver.OnContinueBtnClick(); });
     engine::RectTransform& coinIcon = BuildCoinCounter(scene, canvas);
-    screens.pause = &BuildPausePanel(scene, canvas, *haptic.toggle);
+    screens.pause = &BuildPausePanel(scene, canvas, haptic, sound, music);
     levelUp._coinAnimation->_flightDestination = gameOver._coinAnimation->_flightDestination = &coinIcon;
     screens.levelUp = &levelUp;
     screens.gameOver = &gameOver;

@@ -14,6 +14,7 @@
 #include "game/input/AbstractJoystickControl.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TeleportVisualFeedback.h"
+#include "game/ui/PausePanel.h"
 
 using engine::AudioClock;
 using engine::VoiceParams;
@@ -50,6 +51,7 @@ void CharacterSounds::Awake() {
         _aim->MouseMoveEvent.Subscribe(this, &CharacterSounds::OnAimMove);
         _aim->MouseReleaseEvent.Subscribe(this, &CharacterSounds::OnAimEnd);
     }
+    if (_pause) _pause->PausedEvent.Subscribe(this, &CharacterSounds::OnPaused);
 }
 
 float CharacterSounds::PanAt(const glm::vec3& position) const {
@@ -87,6 +89,7 @@ void CharacterSounds::OnTeleport() {
 
 void CharacterSounds::OnAimStart(glm::vec3) {
     audio().Stop(_stretchVoice);
+    _stretchVolume = 0.0f;
     // Silent until the drag leaves the finger's dead zone; then it rises with the power.
     _stretchVoice = audio().Play(_sounds->stretch, On(AudioClock::Real, 0.0f, 0.8f, PanAt(_player->transform().position())));
 }
@@ -94,7 +97,8 @@ void CharacterSounds::OnAimStart(glm::vec3) {
 void CharacterSounds::OnAimMove(glm::vec3) {
     if (_stretchVoice == 0) return;
     const float power = std::clamp(_aim->DistanceFactor(), 0.0f, 1.0f);
-    audio().SetVolume(_stretchVoice, _aim->HasMoved() ? 0.15f + 0.45f * power : 0.0f);
+    _stretchVolume = _aim->HasMoved() ? 0.15f + 0.45f * power : 0.0f;
+    audio().SetVolume(_stretchVoice, _stretchVolume);
     audio().SetPitch(_stretchVoice, 0.8f + 0.8f * power);
 }
 
@@ -102,3 +106,5 @@ void CharacterSounds::OnAimEnd(glm::vec3) {
     audio().Stop(_stretchVoice, 0.03f);
     _stretchVoice = 0;
 }
+
+void CharacterSounds::OnPaused(bool paused) { audio().SetVolume(_stretchVoice, paused ? 0.0f : _stretchVolume); }

@@ -9,13 +9,15 @@ class Audio;
 }
 struct GameSounds;
 class AbstractJoystickControl;
+class PausePanel;
 class BallController;
 class PlayerController;
 class TeleportVisualFeedback;
 
 /// What one thrower sounds like: its throw, its ball's blasts, being struck and teleporting, and,
 /// for the player, the aim's stretch while the finger drags. Game time except the stretch and the
-/// teleport, which follow the finger and the teleport's own real-time staging.
+/// teleport, which follow the finger and the teleport's own real-time staging (the stretch falls
+/// silent while the game is paused).
 class CharacterSounds : public engine::Component {
 public:
     void Awake() override;
@@ -26,6 +28,8 @@ public:
     TeleportVisualFeedback* _teleport = nullptr;
     /// The finger's joystick; null for the bot, which has no stretch.
     AbstractJoystickControl* _aim = nullptr;
+    /// Optional: a drag held over a pause keeps its stretch, silent until play resumes.
+    PausePanel* _pause = nullptr;
     /// The bot's sounds sit a little behind the player's.
     float _volume = 1.0f;
 
@@ -45,9 +49,11 @@ private:
     void OnAimStart(glm::vec3);
     void OnAimMove(glm::vec3);
     void OnAimEnd(glm::vec3);
+    void OnPaused(bool paused);
     float PanAt(const glm::vec3& position) const;
     engine::Audio& audio() const;
 
     uint32_t _stretchVoice = 0;
+    float _stretchVolume = 0.0f;
     uint32_t _variation = 0x5eed;
 };

@@ -19,24 +19,25 @@ constexpr float kBotVolume = 0.7f;
 constexpr float kAmbienceVolume = 1.0f;
 
 void AddCharacterSounds(engine::GameObject& object, const GameSounds& sounds, const CharacterRig& rig,
-                        AbstractJoystickControl* aim, float volume) {
+                        AbstractJoystickControl* aim, PausePanel* pause, float volume) {
     auto& c = object.AddComponent<CharacterSounds>();
     c._sounds = &sounds;
     c._player = rig.player;
     c._ball = rig.ball;
     c._teleport = rig.player->_teleportVisualFeedback;
     c._aim = aim;
+    c._pause = pause;
     c._volume = volume;
 }
 
 }  // namespace
 
 void BuildSounds(engine::Scene& scene, const CharacterRig& player, const CharacterRig& bot, AbstractJoystickControl& aim,
-                 BasketController& basket, GameManager& gameManager, const EconomyRefs& economy) {
+                 BasketController& basket, GameManager& gameManager, const EconomyRefs& economy, PausePanel* pause) {
     const GameSounds& sounds = GameSounds::For(scene.System<engine::Audio>().hasOutput());
     engine::GameObject& object = scene.CreateObject("Sounds");
-    AddCharacterSounds(object, sounds, player, &aim, 1.0f);
-    AddCharacterSounds(object, sounds, bot, nullptr, kBotVolume);
+    AddCharacterSounds(object, sounds, player, &aim, pause, 1.0f);
+    AddCharacterSounds(object, sounds, bot, nullptr, nullptr, kBotVolume);
     auto& net = object.AddComponent<BasketSounds>();
     net._sounds = &sounds;
     net._basket = &basket;

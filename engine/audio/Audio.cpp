@@ -30,6 +30,7 @@ bool Audio::OpenDevice() {
 }
 
 void Audio::BeforeUpdate() {
+    SendGameRate();
     if (!deviceAtPress_ || !scene_.input().pointerWentDown()) return;
     deviceAtPress_ = false;
     device_ = AudioDevice::Open(mixer_);
@@ -130,11 +131,6 @@ void Audio::SetBusEnabled(AudioBus bus, bool enabled) {
     audibleChanged.Raise();
 }
 
-void Audio::SetGamePaused(bool paused) {
-    paused_ = paused;
-    SendGameRate();
-}
-
 void Audio::SetMasterVolume(float volume) {
     masterVolume_ = volume;
     MixerCommand command;
@@ -144,7 +140,7 @@ void Audio::SetMasterVolume(float volume) {
 }
 
 void Audio::SendGameRate() {
-    const float rate = paused_ ? 0.0f : scene_.time().timeScale();
+    const float rate = scene_.paused() ? 0.0f : scene_.time().timeScale();
     if (rate == sentGameRate_) return;
     sentGameRate_ = rate;
     MixerCommand command;

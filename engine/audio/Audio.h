@@ -29,8 +29,8 @@ struct AudioPlayRecord {
 
 /// The scene's sound (scene.System<Audio>()): the game's side of the mixer. Plays, stops and
 /// changes are posted as commands at once, so a sound starts with the next audio buffer after its
-/// event; after each frame's updates the game clock's rate (the time scale, or 0 while the game is
-/// paused) follows to the mixer. Game thread only.
+/// event; at each frame's start and after its updates the game clock's rate follows to the mixer:
+/// the time scale, or 0 while the scene is paused. Game thread only.
 ///
 /// Output: none until asked. Without output (headless runs, tests) voices are accounted for but
 /// nothing is mixed; OpenDevice plays on the machine's output, or silently with one log line when
@@ -73,9 +73,6 @@ public:
     /// Raised when what can be heard changes (a switch, or the output opening late), so a looping
     /// voice can start again.
     Event<> audibleChanged;
-    /// Holds game-time voices whatever the time scale (a pause panel).
-    void SetGamePaused(bool paused);
-    bool gamePaused() const { return paused_; }
     void SetMasterVolume(float volume);
 
     /// The latest plays taken, oldest first.
@@ -87,7 +84,8 @@ public:
     /// Mixing now, or once the first press opens the device: worth making real sounds for.
     bool hasOutput() const { return mixing_ || deviceAtPress_; }
 
-    /// Opens a device that waits for the first press.
+    /// Sends a pause (paused frames run this hook too) and opens a device that waits for the
+    /// first press.
     void BeforeUpdate() override;
     /// Sends the game clock's rate, and mixes the frame into the recording.
     void AfterUpdate() override;
@@ -114,7 +112,6 @@ private:
     float masterVolume_ = kDefaultMasterVolume;
     bool mixing_ = false;
     bool enabled_ = true;
-    bool paused_ = false;
     bool deviceAtPress_ = false;
     std::array<bool, 2> busEnabled_{true, true};
 };

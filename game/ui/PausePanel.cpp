@@ -35,7 +35,7 @@ void PausePanel::Update() {
 void PausePanel::Pause() {
     if (IsPaused() || !CanPause()) return;
     scene().SetPaused(true);
-    ShowHaptics();
+    ShowSwitches();
     _panel->SetActive(true);
     _pauseButton->SetActive(false);
     PausedEvent.Raise(true);
@@ -54,9 +54,10 @@ void PausePanel::Restart() {
     if (UIController* screens = UIController::Instance()) screens->OnLevelRestartBtnClick();
 }
 
-void PausePanel::ToggleHaptics() {
-    if (_hapticToggle) _hapticToggle->SetIsOn(!_hapticToggle->isOn());
-    ShowHaptics();
+void PausePanel::ToggleSwitch(size_t index) {
+    if (index >= _switches.size()) return;
+    if (engine::UiToggle* toggle = _switches[index].toggle) toggle->SetIsOn(!toggle->isOn());
+    ShowSwitches();
 }
 
 // Escape again closes the panel; a lost focus while paused changes nothing.
@@ -64,8 +65,10 @@ void PausePanel::OnPausedFrame() {
     if (scene().input().keyWentDown(engine::Key::Escape)) Resume();
 }
 
-void PausePanel::ShowHaptics() {
-    const bool on = _hapticToggle && _hapticToggle->isOn();
-    if (_hapticOn) _hapticOn->SetActive(on);
-    if (_hapticOff) _hapticOff->SetActive(!on);
+void PausePanel::ShowSwitches() {
+    for (const MirroredSwitch& mirrored : _switches) {
+        const bool on = mirrored.toggle && mirrored.toggle->isOn();
+        if (mirrored.on) mirrored.on->SetActive(on);
+        if (mirrored.off) mirrored.off->SetActive(!on);
+    }
 }

@@ -124,12 +124,12 @@ TEST_F(Pause, ThePanelsButtonsResumeSwitchHapticsAndRestart) {
 
     engine::UiToggle& hud = *UIController::Instance()->_hapticBtn;
     ASSERT_TRUE(hud.isOn());
-    EXPECT_TRUE(panel->_hapticOn->activeSelf());
+    EXPECT_TRUE(panel->_switches[0].on->activeSelf());
     Press(*h.scene().Find("Haptics Switch"));
     EXPECT_FALSE(hud.isOn());
     EXPECT_EQ(store->GetInt("IsVibrationOn", -1), 0);
-    EXPECT_FALSE(panel->_hapticOn->activeSelf());
-    EXPECT_TRUE(panel->_hapticOff->activeSelf());
+    EXPECT_FALSE(panel->_switches[0].on->activeSelf());
+    EXPECT_TRUE(panel->_switches[0].off->activeSelf());
     EXPECT_TRUE(panel->IsPaused()) << "switching stays paused";
 
     Press(*h.scene().Find("Resume"));

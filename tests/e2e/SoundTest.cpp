@@ -15,6 +15,7 @@
 #include "game/economy/UpgradeButton.h"
 #include "game/flow/LevelCompleteDetector.h"
 #include "game/ui/CoinUIUpdater.h"
+#include "game/ui/PausePanel.h"
 
 namespace {
 
@@ -228,6 +229,75 @@ TEST_F(Sound, AimingStretchesOnRealTimeWhileTheGameSlows) {
     h.Step();
     ExpectOnce(Sounds().whoosh, AudioClock::Game);
     ExpectNone(Sounds().stretch);
+}
+
+/// The scene's own mix, music off, rendered a buffer at a time.
+class MixedSound : public Sound {
+protected:
+    void BuildMixed() {
+        ASSERT_TRUE(store->SetInt(SoundSwitches::IsMusicOn, 0));
+        mixer = &h.scene().System<engine::Audio>().UseOwnMixing();
+        BuildWithEconomy();
+    }
+    /// Left and right peaks of the next 50 ms, after a 20 ms fade is left alone.
+    float Peak() {
+        std::vector<float> buffer(2 * 3360);
+        mixer->Render(buffer.data(), 3360);
+        float peak = 0.0f;
+        for (size_t i = 2 * 960; i < buffer.size(); ++i) peak = std::max(peak, std::abs(buffer[i]));
+        return peak;
+    }
+    PausePanel& Panel() { return *h.scene().FindObjectOfType<PausePanel>(); }
+    engine::Mixer* mixer = nullptr;
+};
+
+TEST_F(MixedSound, APauseHoldsABlastsSoundAndResumeLetsItFinish) {
+    BuildMixed();
+    StartLevel();
+    refs.player->_ballController->HitBrickWallEvent.Raise(30);
+    EXPECT_GT(Peak(), 0.01f);
+    Panel().Pause();
+    h.Step();  // a paused frame
+    EXPECT_EQ(Peak(), 0.0f) << "held, not cut: nothing plays while paused";
+    EXPECT_EQ(Peak(), 0.0f);
+    Panel().Resume();
+    h.Step();
+    EXPECT_GT(Peak(), 0.01f) << "the rest of the thud";
+}
+
+TEST_F(MixedSound, ADragHeldOverAPauseStretchesAgainOnlyAfterIt) {
+    BuildMixed();
+    StartLevel();
+    h.PointerDown({270, 300});
+    h.Step();
+    h.PointerMove({270, 150});
+    h.Step();
+    Peak();  // the stretch's volume glides up
+    EXPECT_GT(Peak(), 0.01f);
+    Panel().Pause();
+    h.Step();
+    Peak();
+    EXPECT_LT(Peak(), 1e-4f) << "the stretch waits silently";
+    Panel().Resume();
+    h.Step();
+    Peak();
+    EXPECT_GT(Peak(), 0.01f);
+}
+
+TEST_F(Sound, ThePausePanelsSoundSwitchFlipsTheHudsAndTheSavedSetting) {
+    BuildWithEconomy();
+    StartLevel();
+    h.scene().FindObjectOfType<PausePanel>()->Pause();
+    h.Step();
+    TapOn(*h.scene().Find("Sound Switch"));
+    EXPECT_FALSE(audio().enabled());
+    EXPECT_FALSE(SoundToggle().isOn()) << "the HUD's switch follows";
+    EXPECT_EQ(store->GetInt(SoundSwitches::IsSoundOn, -1), 0);
+    EXPECT_FALSE(h.scene().Find("Sound Switch")->transform().Find("On")->gameObject().activeSelf());
+    Mark();
+    TapOn(*h.scene().Find("Sound Switch"));
+    EXPECT_TRUE(audio().enabled());
+    ExpectOnce(Sounds().tap, AudioClock::Real);
 }
 
 TEST(SoundData, EverySoundIsMadeAndAllFitInAMegabyte) {

@@ -54,7 +54,7 @@ engine::VoiceParams Side(AudioClock clock, float pan, AudioBus bus = AudioBus::E
     return p;
 }
 
-TEST(AudioSystem, TheGameClockFollowsTheTimeScaleAndThePauseFlagRealTimeDoesNot) {
+TEST(AudioSystem, TheGameClockFollowsTheTimeScaleAndTheScenesPauseRealTimeDoesNot) {
     engine::Scene scene;
     Audio& audio = scene.System<Audio>();
     engine::Mixer& mixer = audio.UseOwnMixing();
@@ -76,8 +76,8 @@ TEST(AudioSystem, TheGameClockFollowsTheTimeScaleAndThePauseFlagRealTimeDoesNot)
                           Case{"paused at full speed", 1.0f, true, false}, Case{"unpaused in slow motion", 0.2f, false, true}}) {
         SCOPED_TRACE(c.what);
         scene.time().SetTimeScale(c.scale);
-        audio.SetGamePaused(c.paused);
-        scene.Tick(kFrame);  // the frame's end sends the scale
+        scene.SetPaused(c.paused);
+        scene.Tick(kFrame);  // a frame sends the scale, a paused frame the pause
         const Peaks p = Next(mixer);
         EXPECT_EQ(p.left > 0.1f, c.gameHeard) << p.left;
         EXPECT_GT(p.right, 0.3f) << "real time plays on";
