@@ -5,6 +5,7 @@ parallel, and writes per-game CSV, a per-level Markdown table and a chart.
     python3 tools/balance --levels 2,10 --seeds 100 --compare report/games.csv
 """
 import argparse
+import importlib.util
 import os
 import subprocess
 import sys
@@ -17,6 +18,23 @@ import results  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # A level the game bounds at 36,000 frames of 1/60 s runs well under a minute of real time.
 GAME_TIMEOUT_SECONDS = 300
+# The libraries the report draws and shows its progress with, and the Debian packages that hold them.
+LIBRARIES = {"matplotlib": "python3-matplotlib", "tqdm": "python3-tqdm"}
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+
+def missing_libraries_message():
+    """Says what this python lacks before minutes of games are played for nothing; None if all is there."""
+    missing = [module for module in LIBRARIES if importlib.util.find_spec(module) is None]
+    if not missing:
+        return None
+    packages = " ".join(LIBRARIES[module] for module in missing)
+    message = (f"balance: {sys.executable} (Python {sys.version.split()[0]}) cannot import {', '.join(missing)}.\n"
+               f"Debian's packages are for {DEBIAN_PYTHON}: apt-get install {packages}")
+    if os.path.realpath(sys.executable) == os.path.realpath(DEBIAN_PYTHON):
+        return message
+    return (message + f", then run it as {DEBIAN_PYTHON} tools/balance ...; "
+            f"or install {', '.join(missing)} for {sys.executable}")
 
 
 def level_list(text):
@@ -41,14 +59,6 @@ def play(game, level, seed):
     return results.parse_game(level, seed, output)
 
 
-def progress(iterable, total):
-    try:
-        from tqdm import tqdm
-        return tqdm(iterable, total=total, unit="game")
-    except ImportError:  # the report still works without its progress bar
-        return iterable
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "release", "app", "wallop"),
@@ -59,6 +69,11 @@ def main():
     parser.add_argument("--out", default=".", help="folder for games.csv, levels.md and balance.png/.svg")
     parser.add_argument("--compare", metavar="OLD.csv", help="a games.csv of an earlier run to compare with")
     args = parser.parse_args()
+    missing = missing_libraries_message()
+    if missing:
+        sys.exit(missing)
+    from tqdm import tqdm
+    import chart
     if not os.access(args.game, os.X_OK):
         sys.exit(f"balance: no game at {args.game}; build it first (bash scripts/play.sh --help)")
     if args.seeds < 1 or args.jobs < 1:
@@ -67,7 +82,7 @@ def main():
 
     work = [(level, seed) for level in args.levels for seed in range(1, args.seeds + 1)]
     with ThreadPoolExecutor(args.jobs) as pool:
-        games = list(progress(pool.map(lambda job: play(args.game, *job), work), len(work)))
+        games = list(tqdm(pool.map(lambda job: play(args.game, *job), work), total=len(work), unit="game"))
     summaries = results.summarise(games)
 
     table = results.markdown_table(summaries)
@@ -81,11 +96,7 @@ def main():
     if args.compare:
         print()
         print(results.compare_table(results.summarise(results.read_csv(args.compare)), summaries))
-    try:
-        import chart
-        chart.draw(summaries, os.path.join(args.out, "balance"))
-    except ImportError as error:
-        print(f"balance: no chart ({error}); install python3-matplotlib", file=sys.stderr)
+    chart.draw(summaries, os.path.join(args.out, "balance"))
     return 1 if any(not g.ended for g in games) else 0
 
 
