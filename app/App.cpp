@@ -118,7 +118,7 @@ private:
         if (options_.frameOverlay) scene_.FindObjectOfType<FrameTimeOverlay>()->SetShown(true);
 
         // What drives the player's pointer besides a finger: the autopilot or a script.
-        if (options_.autoplay) driver_ = std::make_unique<Autopilot>(scene_, refs_, options_.seed.value_or(0));
+        if (options_.autoplay) driver_ = std::make_unique<Autopilot>(scene_, refs_, options_.seed.value_or(0), options_.spend);
         if (!options_.script.empty()) {
             auto script = std::make_unique<PointerScript>(PointerScript::Load(options_.script, error));
             if (!error.empty()) {

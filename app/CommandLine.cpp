@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <regex>
 #include <string>
@@ -71,6 +72,14 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
                    "Write the game's sound mix to this WAV file (48 kHz stereo, along real time) instead of playing it")
         ->type_name("FILE");
     auto* autoplay = app.add_flag("--autoplay", options.autoplay, "Let the autopilot play the player's side");
+    app.add_option("--spend", options.spend,
+                   "Autopilot: what it buys on the menu: none, some (now and then one upgrade; the default) or all "
+                   "(every raise it can afford that still changes something)")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, SpendPolicy>{
+                {"none", SpendPolicy::None}, {"some", SpendPolicy::Some}, {"all", SpendPolicy::All}},
+            CLI::ignore_case))
+        ->needs(autoplay);
     app.add_option("--script", options.script, "Replay timed pointer events from this file (see the README)")
         ->check(CLI::ExistingFile)
         ->excludes(autoplay);

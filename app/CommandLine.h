@@ -5,6 +5,8 @@
 #include <optional>
 #include <variant>
 
+#include "app/autoplay/SpendPolicy.h"
+
 /// What the command line asked for.
 struct AppOptions {
     std::filesystem::path dataDir;  // empty: the per-user folder
@@ -19,6 +21,7 @@ struct AppOptions {
     bool mute = false;  // open no audio device
     std::filesystem::path recordAudio;  // empty: play the sound, if any, on the device
     bool autoplay = false;
+    SpendPolicy spend = SpendPolicy::Some;  // how the autopilot shops
     std::filesystem::path script;  // empty: no script
     std::filesystem::path record;  // empty: no recording
     int levels = 0;  // 0 runs for `frames` (or until the window closes), else until this many levels have ended

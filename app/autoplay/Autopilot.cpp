@@ -53,15 +53,28 @@ const engine::UiButton* Autopilot::ButtonToPress(bool onMenu, bool& panelShown) 
             panelShown = true;
             return pressable(panel->_continueButton) ? panel->_continueButton : nullptr;
         }
-    if (!onMenu || shopped_) return nullptr;  // between a win and its panel there is nothing to buy yet
-    shopped_ = true;
-    if (Range(0.0f, 1.0f) >= kShopChance) return nullptr;
-    std::vector<const engine::UiButton*> affordable;
+    // Between a win and its panel there is nothing to buy yet.
+    if (!onMenu || shopped_ || spend_ == SpendPolicy::None) return nullptr;
+    // A button is pressable while it is affordable and below its top.
+    std::vector<const UpgradeButton*> forSale;
     for (const UpgradeButton* upgrade : scene_.FindObjectsOfType<UpgradeButton>())
-        if (pressable(upgrade->_upgradeButton)) affordable.push_back(upgrade->_upgradeButton);
-    if (affordable.empty()) return nullptr;
-    const size_t pick = std::min(affordable.size() - 1, static_cast<size_t>(Range(0.0f, 1.0f) * affordable.size()));
-    return affordable[pick];
+        if (pressable(upgrade->_upgradeButton)) forSale.push_back(upgrade);
+    if (spend_ == SpendPolicy::All) {
+        // Raise after raise, a tap each, the cheapest first so the coins spread over the upgrades;
+        // the visit is done when nothing is left for sale.
+        const auto cheapest = std::min_element(forSale.begin(), forSale.end(), [](const auto* a, const auto* b) {
+            return a->Price() < b->Price();
+        });
+        if (cheapest == forSale.end()) {
+            shopped_ = true;
+            return nullptr;
+        }
+        return (*cheapest)->_upgradeButton;
+    }
+    shopped_ = true;
+    if (Range(0.0f, 1.0f) >= kShopChance || forSale.empty()) return nullptr;
+    const size_t pick = std::min(forSale.size() - 1, static_cast<size_t>(Range(0.0f, 1.0f) * forSale.size()));
+    return forSale[pick]->_upgradeButton;
 }
 
 void Autopilot::TapButton(engine::InputState& state, const engine::UiButton& button, double now) {

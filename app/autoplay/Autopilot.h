@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/autoplay/SpendPolicy.h"
 #include "app/scene/GameScene.h"
 #include "engine/input/InputState.h"
 
@@ -20,15 +21,16 @@ class MouseInputController;
 class PlayerController;
 
 /// Plays like a casual player through the pointer, as a finger would: taps through the menu,
-/// now and then buying an upgrade it can afford there, presses the level-end panels' collect
+/// shopping there as its spend policy says, presses the level-end panels' collect
 /// button once it can be pressed, and throws from its character at the densest part of the wall (now and
 /// then at the basket), with a little noise in aim and strength. It draws from a generator of its
 /// own, seeded with the run's seed: a seeded run repeats exactly, and the game's own draws (the
 /// bot's) are the same whether the autopilot plays or a recording of it is replayed.
 class Autopilot final : public engine::InputSource {
 public:
-    Autopilot(engine::Scene& scene, const GameSceneRefs& refs, uint64_t seed = 0)
-        : scene_(scene), player_(*refs.player), basket_(*refs.basket), pointer_(*refs.pointer), random_(seed) {}
+    Autopilot(engine::Scene& scene, const GameSceneRefs& refs, uint64_t seed = 0, SpendPolicy spend = SpendPolicy::Some)
+        : scene_(scene), player_(*refs.player), basket_(*refs.basket), pointer_(*refs.pointer), random_(seed),
+          spend_(spend) {}
 
     void Pump(engine::InputState& state, double unscaledTime) override;
 
@@ -55,7 +57,7 @@ private:
     float Range(float min, float max);
     bool AnyPanelShown() const;
     /// The button to press between levels: a shown panel's collect button once it can be pressed, or
-    /// on the menu (once a visit, now and then) an upgrade it can afford. Null: nothing to press now.
+    /// on the menu an upgrade, as the spend policy says. Null: nothing to press now.
     const engine::UiButton* ButtonToPress(bool onMenu, bool& panelShown);
     /// Presses now and lifts in the next frame, as a finger does on a button.
     void TapButton(engine::InputState& state, const engine::UiButton& button, double now);
@@ -70,6 +72,7 @@ private:
     int dragFrame_ = 0;
     glm::vec3 drag_{0.0f};
     glm::vec2 press_{0.0f};
-    /// Whether this menu visit has had its chance to buy.
+    /// Whether this menu visit is done shopping.
     bool shopped_ = false;
+    SpendPolicy spend_;
 };

@@ -37,7 +37,8 @@ void LevelReport::Decided(int levelIndex, const char* winner) {
 void LevelReport::Report() {
     if (_pending.empty()) return;  // a load with no decided level before it: the first, or a restart
     ++_levelsEnded;
-    std::fprintf(_out, "%s, reward %d, spent %d\n", _pending.c_str(), _reward, _spent);
+    std::fprintf(_out, "%s, reward %d, spent %d, coins %d\n", _pending.c_str(), _reward, _spent,
+                 _refs.economy.wallet->TotalCoins());
     std::fflush(_out);
     _pending.clear();
     _spent = 0;

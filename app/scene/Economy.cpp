@@ -13,6 +13,7 @@
 #include "game/economy/BallSizeUpgradeHandler.h"
 #include "game/economy/CoinPerDemolish.h"
 #include "game/economy/CoinPerLevelUp.h"
+#include "game/economy/DecidedLevelReward.h"
 #include "game/economy/LevelEarningsUpgradeHandler.h"
 #include "game/economy/PlayerCoinManager.h"
 #include "game/economy/PlayerUpgradeManager.h"
@@ -59,7 +60,7 @@ EconomyRefs BuildEconomy(Scene& scene, const CharacterRig& player, const Charact
 
         GameObject& walletNode = s.CreateObject("Wallet", &root.transform());
         auto& wallet = walletNode.AddComponent<PlayerCoinManager>();
-        wallet._settings = SerializableBehaviour::SerializationSettings{std::string(kWalletStoreKey), {"_totalCoins"}, false};
+        wallet._settings = SerializableBehaviour::SerializationSettings{std::string(kWalletStoreKey), {"_totalCoins", "_pendingReward"}, false};
         wallet._levelManager = &levelManager;
         wallet._hasDebugCoin = kHasDebugCoin;
         auto& perLevelUp = walletNode.AddComponent<CoinPerLevelUp>();
@@ -67,6 +68,10 @@ EconomyRefs BuildEconomy(Scene& scene, const CharacterRig& player, const Charact
         auto& perDemolish = walletNode.AddComponent<CoinPerDemolish>();
         perDemolish._mainPlayerDemolishScoreManager = player.demolishScoreManager;
         perDemolish._brickToCoinRatio = kBrickToCoinRatio;
+        auto& decided = walletNode.AddComponent<DecidedLevelReward>();
+        decided._wallet = &wallet;
+        decided._coinPerLevelUp = &perLevelUp;
+        decided._coinPerDemolish = &perDemolish;
         refs.wallet = &wallet;
         refs.coinPerLevelUp = &perLevelUp;
         refs.coinPerDemolish = &perDemolish;

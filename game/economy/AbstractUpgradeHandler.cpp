@@ -5,6 +5,8 @@
 
 int AbstractUpgradeHandler::GetLevel() const { return _upgradeProvider->GetLevel(); }
 
+bool AbstractUpgradeHandler::IsAtTop() const { return _upgradeProvider->IsAtTop(); }
+
 void AbstractUpgradeHandler::Upgrade() {
     _upgradeProvider->Upgrade();
     ApplyUpgrade();

@@ -10,6 +10,8 @@ class UpgradeProvider;
 class AbstractUpgradeHandler : public engine::Component {
 public:
     virtual int GetLevel() const;
+    /// At its top: a raise would change nothing.
+    bool IsAtTop() const;
     /// One level up, applied.
     virtual void Upgrade();
 

@@ -13,6 +13,10 @@ void PlayerCoinManager::DescribeMembers(MemberList<PlayerCoinManager>& members) 
     members.Property(
         "_totalCoins", [](const PlayerCoinManager& wallet) { return wallet._totalCoins; },
         [](PlayerCoinManager& wallet, const int& balance) { wallet.SetStoredBalance(balance); });
+    // An entry written before rewards were kept has no such item: nothing is owed.
+    members.Property(
+        "_pendingReward", [](const PlayerCoinManager& wallet) { return wallet._pendingReward; },
+        [](PlayerCoinManager& wallet, const int& owed) { wallet._pendingReward = std::max(owed, 0); });
 }
 
 void PlayerCoinManager::Awake() {
@@ -55,6 +59,31 @@ void PlayerCoinManager::Load() {
         (void)DeleteStoredEntry();
     }
     _totalCoinsBuckup = _totalCoins;
+    PayOwedReward("the last game ended before its panel paid it");
+}
+
+void PlayerCoinManager::PayOwedReward(const char* when) {
+    if (_pendingReward <= 0) return;
+    const int owed = _pendingReward;
+    engine::Log::Info(TypeName() + " on '" + name() + "': paying a level's reward of " + std::to_string(owed) +
+                      " coins; " + when);
+    PayReward(owed);
+}
+
+void PlayerCoinManager::KeepReward(int coinAmount) {
+    _pendingReward = std::max(coinAmount, 0);
+    _totalCoinsBuckup = _totalCoins;
+    try {
+        Save(true);
+    } catch (const std::exception& e) {
+        engine::Log::Error(TypeName() + " on '" + name() + "': the reward " + std::to_string(_pendingReward) +
+                           " could not be stored: " + e.what());
+    }
+}
+
+void PlayerCoinManager::PayReward(int coinAmount) {
+    _pendingReward = 0;  // written by the gain's own save
+    AddCoins(coinAmount);
 }
 
 void PlayerCoinManager::AddCoins(int coinAmount) {
@@ -101,4 +130,7 @@ void PlayerCoinManager::OnLevelRestart(int /*levelIndex*/) {
     _collectedCoinsInLevel = 0;
 }
 
-void PlayerCoinManager::OnLevelLoaded(int /*levelIndex*/) { _collectedCoinsInLevel = 0; }
+void PlayerCoinManager::OnLevelLoaded(int /*levelIndex*/) {
+    PayOwedReward("a level was loaded before its panel paid it");
+    _collectedCoinsInLevel = 0;
+}

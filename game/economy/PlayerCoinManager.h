@@ -17,6 +17,10 @@ class LevelManager;
 /// the game, however it ends, starts again with every coin the player has seen credited. A negative or
 /// unreadable stored balance starts at 0, its entry set aside under the key + ".unreadable".
 /// The balance stays within [0, 2^31 - 1]: gains saturate.
+///
+/// A decided level's reward is kept (KeepReward) before its panel pays it (PayReward): stored with the
+/// balance in the same entry, so a game killed in between, or a load that skips the panel, pays it at
+/// the next start or load, once.
 class PlayerCoinManager : public SerializableSingleBehaviour<PlayerCoinManager> {
 public:
     /// The balance changed (gain, purchase or restart).
@@ -44,6 +48,13 @@ public:
     /// negative; else CoinRemovedEvent then CoinUpdatedEvent. Refunded by a restart until the next gain.
     void RemoveCoins(int coinAmount);
     bool HasEnoughCoin(int coinAmount) const { return _totalCoins >= coinAmount; }
+    /// The decided level's reward, owed until paid; stored at once with the balance, whose purchases
+    /// are final from here (the attempt they bought has been played).
+    void KeepReward(int coinAmount);
+    /// The level-end panel's payment: the owed reward is settled and the amount credited, in one write.
+    void PayReward(int coinAmount);
+    /// A reward kept and not paid yet; 0 when none.
+    int PendingReward() const { return _pendingReward; }
     /// With _hasDebugCoin: the first six calls give nothing, every later one gives value.
     void AddMoneyForDebug(int value);
     /// The short form of a balance: 1.23K, 45.6M.
@@ -73,6 +84,10 @@ private:
     int _previousTotalCoin = 0;
     /// The balance a restart restores: the balance after the last gain.
     int _totalCoinsBuckup = 0;
+    /// Pays what is owed (a reward whose panel never paid it), logged.
+    void PayOwedReward(const char* when);
+
+    int _pendingReward = 0;
     /// A negative balance the last load found.
     std::optional<int> _refusedStoredBalance;
 };

@@ -28,9 +28,14 @@ int PlayerUpgradeManager::GetPrice(int i) const {
     return CoinMath::Saturate(std::max<int64_t>(price, 0));
 }
 
+bool PlayerUpgradeManager::IsAtTop(int i) const {
+    const AbstractUpgradeHandler* handler = Handler(i);
+    return !handler || handler->IsAtTop();
+}
+
 void PlayerUpgradeManager::Upgrade(int i) {
     AbstractUpgradeHandler* handler = Handler(i);
-    if (!handler) return;
+    if (!handler || handler->IsAtTop()) return;
     handler->Upgrade();
     if (i == 1) Slot1UpgradeEvent.Raise();
     if (i == 0) Slot0UpgradeEvent.Raise();

@@ -9,7 +9,7 @@ class AbstractUpgradeHandler;
 
 /// The player's upgrades by slot (0 the arrow size, 1 the ball size, 2 the earnings), their prices
 /// and the announcements of raises. An index outside the slots is skipped: level 0, a price no
-/// balance reaches, no raise and no event.
+/// balance reaches, no raise and no event. A slot at its top is not raised.
 class PlayerUpgradeManager : public Singleton<PlayerUpgradeManager> {
 public:
     /// Any slot was raised (after its slot event).
@@ -23,8 +23,10 @@ public:
     int GetLevel(int i) const;
     /// _priceBase + _deltaPricePerLevel × (level - 1), within [0, 2^31 - 1].
     int GetPrice(int i) const;
+    /// Slot i is at its top, where a raise changes nothing: it is not sold. True for a missing slot.
+    bool IsAtTop(int i) const;
     /// Raises slot i, then its slot event (slots 0 and 1), then UpgradedEvent. Called after the
-    /// purchase was paid.
+    /// purchase was paid; a slot at its top is left as it is, without an event.
     void Upgrade(int i);
 
     int _priceBase = 20;

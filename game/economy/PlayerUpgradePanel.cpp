@@ -33,6 +33,7 @@ void PlayerUpgradePanel::OnUpgradeButtonClick(int index) {
 
 void PlayerUpgradePanel::InitButton(int index, UpgradeButton& button) {
     button.SetLevel(_playerUpgradeManager->GetLevel(index));
+    button.SetAtTop(_playerUpgradeManager->IsAtTop(index));
     button.SetPrice(_playerUpgradeManager->GetPrice(index));
 }
 

@@ -8,7 +8,7 @@ class PlayerUpgradeManager;
 class UpgradeButton;
 
 /// The row of upgrade buttons on the menu: button i sells slot i of the player's upgrades. Every
-/// showing refreshes each button's level, price and availability; a purchase raises the slot and
+/// showing refreshes each button's level, price, top and availability; a purchase raises the slot and
 /// refreshes its button. Buttons past the manager's slots are hidden.
 class PlayerUpgradePanel : public engine::Component {
 public:

@@ -17,10 +17,15 @@ void UpgradeButton::SetHeader(std::string header) { _headerText->SetText(std::mo
 
 void UpgradeButton::SetPrice(int price) {
     _price = price;
-    _coinAmount->SetText(std::to_string(price));
+    _coinAmount->SetText(_isAtTop ? kTopText : std::to_string(price));
     // A raise changes the price after the purchase's coin change was judged: judge it again, or a
     // button would stay pressable at a price the balance no longer covers.
     if (_isInitialized) OnCoinUpdated();
+}
+
+void UpgradeButton::SetAtTop(bool atTop) {
+    _isAtTop = atTop;
+    SetPrice(_price);
 }
 
 void UpgradeButton::SetLevel(int level) { _levelText->SetText("Lvl " + std::to_string(level)); }
@@ -30,19 +35,19 @@ void UpgradeButton::Reset() {
     _upgradePurchaseType = UpgradePurchaseType::Coin;
     _coinPart->SetActive(false);
     _rvPart->SetActive(false);
-    if (CanAfford()) _coinPart->SetActive(true);
+    if (CanBuy()) _coinPart->SetActive(true);
     _rvAvailable->SetEnabled(false);
     _rvNotAvailable->SetEnabled(false);
-    ChangeButtonState(_upgradePurchaseType == UpgradePurchaseType::Coin && CanAfford());
+    ChangeButtonState(_upgradePurchaseType == UpgradePurchaseType::Coin && CanBuy());
 }
 
 void UpgradeButton::OnCoinUpdated() {
-    if (_upgradePurchaseType == UpgradePurchaseType::Coin && !CanAfford()) _coinPart->SetActive(false);
-    ChangeButtonState(_upgradePurchaseType == UpgradePurchaseType::Coin && CanAfford());
+    if (_upgradePurchaseType == UpgradePurchaseType::Coin && !CanBuy()) _coinPart->SetActive(false);
+    ChangeButtonState(_upgradePurchaseType == UpgradePurchaseType::Coin && CanBuy());
 }
 
 void UpgradeButton::OnUpgradeClicked() {
-    if (_upgradePurchaseType != UpgradePurchaseType::Coin || !CanAfford()) return;
+    if (_upgradePurchaseType != UpgradePurchaseType::Coin || !CanBuy()) return;
     _playerCoinManager->RemoveCoins(_price);
     UpgradeEvent.Raise();
 }

@@ -15,8 +15,9 @@ class PlayerCoinManager;
 
 /// One upgrade for sale: its header, level ("Lvl 2") and price in coins. A tap on an affordable
 /// button pays the price and raises UpgradeEvent; the owner then raises the upgrade and sets the new
-/// level and price. Available (pressable, full size) while the wallet holds the price, judged at
-/// every coin change and every price change. The price display shows at each Reset when affordable
+/// level and price. Available (pressable, full size) while the wallet holds the price and the upgrade
+/// is below its top, judged at every coin change and every price or top change. At the top the price
+/// reads kTopText and nothing is sold: a raise there would change nothing. The price display shows at each Reset when affordable
 /// and hides once the balance drops below the price. Selling for a video is declared but off.
 class UpgradeButton : public engine::Component {
 public:
@@ -28,6 +29,11 @@ public:
     /// Shown as a plain integer; availability is judged against it at once.
     void SetPrice(int price);
     void SetLevel(int level);
+    /// The upgrade is at its top (or no longer): judged at once, as a price change is.
+    void SetAtTop(bool atTop);
+    bool IsAtTop() const { return _isAtTop; }
+
+    static constexpr const char* kTopText = "MAX";
     /// Re-evaluates the button for its panel being shown: price display and availability.
     void Reset();
 
@@ -57,7 +63,10 @@ private:
     void OnUpgradeClicked();
     void ChangeButtonState(bool isButtonActive);
     bool CanAfford() const;
+    /// For sale at its price now.
+    bool CanBuy() const { return !_isAtTop && CanAfford(); }
 
     PlayerCoinManager* _playerCoinManager = nullptr;
     bool _isInitialized = false;
+    bool _isAtTop = false;
 };

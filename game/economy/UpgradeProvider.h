@@ -10,6 +10,8 @@ public:
     int GetLevel() const { return _level; }
     /// One level up (it stops at the int range's top).
     void Upgrade();
+    /// At the top of the range: a raise would change nothing.
+    bool IsAtTop() const { return _maxUpgradeLevel <= 0 || _level > _maxUpgradeLevel; }
     /// Back to level 1.
     void Reset() { _level = _currentValue = 1; }
     /// The range at (level - 1) / _maxUpgradeLevel, clamped to [0, 1]; max when _maxUpgradeLevel is

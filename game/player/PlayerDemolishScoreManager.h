@@ -5,7 +5,7 @@
 class BallController;
 class DemolishScorePanel;
 
-/// The bricks a thrower's ball has knocked loose this level; readers poll it.
+/// The bricks a thrower's ball has knocked loose this level, while it is played; readers poll it.
 class PlayerDemolishScoreManager : public engine::Component {
 public:
     void Awake() override;

@@ -35,7 +35,9 @@ int LevelEndPanel::Percent(float share) {
 }
 
 void LevelEndPanel::OnShow() {
-    _currentReward = ComputeReward();
+    // The reward settled when the level was decided; a panel shown without a decision works it out.
+    const int owed = _playerCoinManager->PendingReward();
+    _currentReward = owed > 0 ? owed : ComputeReward();
     const bool hasBot = _levelManager->ShouldEnableBot();
     ConfigurePopUp(hasBot);
     AbstractPopup::OnShow();
@@ -96,7 +98,7 @@ void LevelEndPanel::CollectReward() {
         .AppendCallback([this] {
             const int reward = _currentReward;
             _coinAnimation->PlayAnim(
-                true, [this, reward] { _playerCoinManager->AddCoins(reward); },
+                true, [this, reward] { _playerCoinManager->PayReward(reward); },
                 [this] { TessikGames::TessikTimer::DelayedCallback(kHideDelay, [this] { Hide(); }, true); });
         })
         .SetLink(gameObject());

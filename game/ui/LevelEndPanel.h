@@ -66,7 +66,7 @@ protected:
     /// The button press: the button goes dead and the reward is collected.
     void OnButtonClick();
 
-    /// Computed once per opening.
+    /// The reward when the wallet owes none: a panel opened without a decided level.
     virtual int ComputeReward() = 0;
     /// The smallest share either bar shows, or 0.
     virtual float MinimumShare(int playerBricks, bool hasBot) = 0;

@@ -241,12 +241,13 @@ TEST_F(WallopRun, TheBalanceIsTheRewardsPaidLessThePurchasesAndCarriesOver) {
     const std::string data = " --data-dir " + (folder / "data").string();
     const Outcome played = Wallop("--headless --autoplay --levels 6 --level 2 --seed 3" + data);
     ASSERT_EQ(played.exitCode, 0) << played.output;
-    static const std::regex line(R"(, reward (\d+), spent (\d+)\n)");
+    static const std::regex line(R"(, reward (\d+), spent (\d+), coins (\d+)\n)");
     int paid = 0, spent = 0, levels = 0;
     for (auto it = std::sregex_iterator(played.output.begin(), played.output.end(), line); it != std::sregex_iterator();
          ++it, ++levels) {
         paid += std::stoi((*it)[1]);
         spent += std::stoi((*it)[2]);
+        EXPECT_EQ(std::stoi((*it)[3]), paid - spent) << "the balance after level " << levels + 1;
     }
     ASSERT_EQ(levels, 6) << played.output;
     EXPECT_GT(paid, 0);

@@ -42,7 +42,7 @@ TEST_F(EconomySceneTest, AGainIsStoredAtOnceThenAnnounced) {
     wallet->CoinAddedEvent.Subscribe([&](int) { storedWhenAnnounced = StoredWallet(); });
     wallet->AddCoins(40);
     EXPECT_EQ(events, (std::vector<std::string>{"added 40", "updated"}));
-    EXPECT_EQ(storedWhenAnnounced, "_totalCoins!40;") << "stored before anyone hears of it";
+    EXPECT_EQ(storedWhenAnnounced, "_totalCoins!40;_pendingReward!0;") << "stored before anyone hears of it";
     EXPECT_EQ(wallet->TotalCoins(), 40);
     EXPECT_EQ(wallet->PreviousTotalCoin(), 0);
     EXPECT_EQ(wallet->CollectedCoinsInLevel(), 40);
@@ -98,7 +98,7 @@ TEST_F(EconomySceneTest, RestartGivesBackThePurchasesSinceTheLastGain) {
     StartLevel();
     PressRestart();
     EXPECT_EQ(wallet->TotalCoins(), 140) << "back to the balance after the gain, not before it";
-    EXPECT_EQ(StoredWallet(), "_totalCoins!140;");
+    EXPECT_EQ(StoredWallet(), "_totalCoins!140;_pendingReward!0;");
     EXPECT_EQ(wallet->CollectedCoinsInLevel(), 0);
 }
 
@@ -127,7 +127,7 @@ TEST_F(EconomySceneTest, GainsStopAtTheTopAndNeverGoBelowZero) {
     wallet->AddCoins(100);
     EXPECT_EQ(wallet->TotalCoins(), kTop);
     EXPECT_EQ(events, (std::vector<std::string>{"added 50", "updated"})) << "what was credited";
-    EXPECT_EQ(StoredWallet(), "_totalCoins!" + std::to_string(kTop) + ";");
+    EXPECT_EQ(StoredWallet(), "_totalCoins!" + std::to_string(kTop) + ";_pendingReward!0;");
     wallet->AddCoins(kTop);
     EXPECT_EQ(wallet->TotalCoins(), kTop);
     EXPECT_EQ(wallet->CollectedCoinsInLevel(), 50);
@@ -172,7 +172,7 @@ TEST_P(DamagedBalance, StartsAtZeroWithTheEntrySetAside) {
     PressRestart();
     EXPECT_EQ(wallet->TotalCoins(), 0);
     wallet->AddCoins(10);
-    EXPECT_EQ(StoredWallet(), "_totalCoins!10;");
+    EXPECT_EQ(StoredWallet(), "_totalCoins!10;_pendingReward!0;");
     EXPECT_EQ(store->GetString(copyKey), entry) << "a later gain leaves the copy alone";
 }
 
@@ -217,6 +217,7 @@ TEST_F(EconomySceneTest, BrickCoinsRoundTwiceTheRatioFirst) {
     BuildWithEconomy();
     CoinPerDemolish& bricks = *world.economy.coinPerDemolish;
     bricks._brickToCoinRatio = 1.5f;
+    StartLevel();
     PlayerBlast(5);
     EXPECT_EQ(bricks.CoinAmount(), 8) << "7.5 to the even 8";
     LevelManager::Instance()->LoadCurrentLevel();

@@ -161,6 +161,37 @@ TEST_F(RewardLoop, AWonLevelPaysAndItsCoinsCountUpOnTheCounter) {
     EXPECT_EQ(Wallet().TotalCoins(), reward) << "credited once";
 }
 
+// The score stands at the decision: bricks that balls still in flight knock loose afterwards count
+// for nobody, and the reward, settled then, is owed in the stored wallet until the panel pays it.
+TEST_F(RewardLoop, BricksKnockedAfterTheDecisionCountForNobodyAndTheRewardIsOwedUntilPaid) {
+    BuildAt(2);
+    StartPlay();
+    Knock(*refs.player, 12);
+    Knock(*refs.bot, 5);
+    LevelCompleteDetector::Instance()->TestCompleteEvent();
+    const int reward = economytuning::kLevelReward + 12;
+    EXPECT_EQ(Wallet().PendingReward(), reward);
+    EXPECT_NE(store->GetString(kWalletStoreKey).find("_pendingReward!" + std::to_string(reward) + ";"),
+              std::string::npos)
+        << "stored at the decision: " << store->GetString(kWalletStoreKey);
+    Knock(*refs.player, 30);
+    Knock(*refs.bot, 40);
+    auto& panel = *h.scene().FindObjectOfType<LevelUpPanelHandler>(true);
+    const Opened opened = RunUntilShown(panel, 3.5f);
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_EQ(opened.player, 12);
+    EXPECT_EQ(opened.bot, 5);
+    EXPECT_EQ(panel.CurrentReward(), reward);
+    EXPECT_EQ(panel._mainPlayerProgressText->text(), std::to_string(LevelEndPanel::Percent(12.0f / 17.0f)) + "%");
+    h.Run(1.2f);
+    TapOn(panel._nextLevelButton->gameObject());
+    h.Run(4.0f);
+    EXPECT_EQ(Wallet().TotalCoins(), reward);
+    EXPECT_EQ(Wallet().PendingReward(), 0);
+    EXPECT_NE(store->GetString(kWalletStoreKey).find("_pendingReward!0;"), std::string::npos);
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), 3);
+}
+
 // A loss pays the coins for the player's bricks or the consolation, whichever is more; with one
 // brick the player's percentage is hidden and the bot's longer bar takes the leader mark.
 TEST_F(RewardLoop, ALostLevelPaysAtLeastTheConsolationAndTheLeaderMarkFollowsTheBot) {
@@ -278,6 +309,30 @@ TEST_F(RewardLoop, AButtonIsJudgedAgainstItsNewPriceAfterAPurchase) {
         EXPECT_FALSE(row[slot]._coinPart->activeSelf()) << slot;
     }
     EXPECT_FALSE(GameManager::Instance()->IsGameStarted()) << "buying never starts play";
+}
+
+// A raise that would change nothing is not for sale: at its top the button reads MAX and sells
+// nothing, whatever the balance.
+TEST_F(RewardLoop, AnUpgradeAtItsTopIsNotForSale) {
+    BuildAt(0);
+    StartPlay();
+    Wallet().AddCoins(1000);
+    UIController::Instance()->OnLevelRestartBtnClick();
+    h.Step();
+    const UpgradeRow row(h.scene());
+    for (int raise = 0; raise < economytuning::kPlayerMaxUpgradeLevel; ++raise) {
+        ASSERT_TRUE(UpgradeRow::Available(row[0])) << "raise " << raise + 1;
+        TapOn(row[0].gameObject());
+    }
+    const int left = Wallet().TotalCoins();
+    EXPECT_EQ(row[0]._levelText->text(), "Lvl " + std::to_string(economytuning::kPlayerMaxUpgradeLevel + 1));
+    EXPECT_EQ(row[0]._coinAmount->text(), UpgradeButton::kTopText);
+    EXPECT_FALSE(UpgradeRow::Available(row[0])) << left << " coins, but nothing to buy";
+    TapOn(row[0].gameObject());
+    EXPECT_EQ(Wallet().TotalCoins(), left);
+    Wallet().AddCoins(10);  // a coin change judges the button again
+    EXPECT_FALSE(UpgradeRow::Available(row[0]));
+    EXPECT_TRUE(UpgradeRow::Available(row[1]));
 }
 
 // Two ball-size raises pop the held ball past its new size and settle on it, with a burst each;

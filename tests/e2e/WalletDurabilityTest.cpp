@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scene/EconomyTuning.h"
 #include "e2e/EconomySceneFixture.h"
+#include "engine/ui/UiButton.h"
+#include "game/ui/LevelUpPanelHandler.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreTestSupport.h"
 #include "support/SceneHarness.h"
@@ -137,6 +140,51 @@ INSTANTIATE_TEST_SUITE_P(
              },
              190}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+/// The first level (no bot) won with 12 bricks of the player's, then `frames` more frames played.
+void WinTheFirstLevel(GameRun& run, int frames) {
+    run.StartLevel();
+    run.world.game.player->_ballController->HitBrickWallEvent.Raise(12);
+    run.h.Step();
+    LevelCompleteDetector::Instance()->TestCompleteEvent();
+    for (int i = 0; i < frames; ++i) run.h.Step();
+}
+
+// A won level's reward survives a kill anywhere between the decision and its panel's payment, and is
+// paid once: at the panel, or at the next start if the panel never paid it.
+TEST(WalletDurability, AWonLevelsRewardIsPaidOnceWhereverTheGameIsKilled) {
+    const int reward = economytuning::kLevelReward + 12;
+    struct Kill {
+        const char* when;
+        int frames;  // after the decision; the panel opens at 3 s and can be pressed some 1.2 s later
+        bool collect;
+    };
+    for (const Kill& kill : {Kill{"at the decision", 0, false}, Kill{"with the panel open", 250, false},
+                             Kill{"after the panel paid", 250, true}}) {
+        SCOPED_TRACE(kill.when);
+        engine::store_test::TempFolder folder;
+        {
+            auto store = engine::KeyValueStore::Open(folder.path());
+            ASSERT_TRUE(store->SetString(kWalletStoreKey, "_totalCoins!100;"));
+        }
+        PlayThenKill(
+            folder.path(),
+            [&](GameRun& run, auto&) {
+                WinTheFirstLevel(run, kill.frames);
+                if (!kill.collect) return;
+                auto* panel = run.h.scene().FindObjectOfType<LevelUpPanelHandler>(true);
+                ASSERT_TRUE(panel->_nextLevelButton->interactable());
+                panel->OnNextLevelBtnClick();
+                for (int i = 0; i < 240; ++i) run.h.Step();
+                ASSERT_EQ(run.wallet().TotalCoins(), 100 + reward) << "paid by the panel";
+            },
+            1 << 30);
+        EXPECT_EQ(NextRunBalance(folder.path()), 100 + reward);
+        EXPECT_EQ(NextRunBalance(folder.path()), 100 + reward) << "paid once, not at every start";
+        auto store = engine::KeyValueStore::Open(folder.path());
+        EXPECT_EQ(store->GetInt(LevelManager::CurrentLevelKey), 1) << "the next level, as before";
+    }
+}
 
 TEST(WalletDurability, AKillDuringGainsLosesNoCreditedCoin) {
     for (int32_t killAfter : {5, 40}) {

@@ -54,6 +54,7 @@ protected:
             for (int i = 0; i < 3; ++i) {
                 GameObject& slot = s.CreateObject("Slot " + std::to_string(i), &root.transform());
                 auto& provider = slot.AddComponent<UpgradeProvider>();
+                provider._maxUpgradeLevel = 4;
                 auto& upgrade = slot.AddComponent<CountingUpgrade>();
                 upgrade._upgradeProvider = &provider;
                 upgrades.push_back(&upgrade);
@@ -82,6 +83,21 @@ TEST_F(PlayerUpgradeManagerTest, PricesRiseByTheDeltaPerLevel) {
     EXPECT_EQ(manager->GetPrice(0), 60);
     EXPECT_EQ(manager->GetPrice(1), 20) << "each slot has its own level";
     EXPECT_EQ(upgrades[0]->applied, (std::vector<int>{2, 3, 4, 5})) << "every raise is applied at its new level";
+}
+
+TEST_F(PlayerUpgradeManagerTest, ASlotAtItsTopIsNotRaisedAgain) {
+    for (int level = 1; level < 5; ++level) {
+        EXPECT_FALSE(manager->IsAtTop(0)) << "level " << level << " is below the top of four raises";
+        manager->Upgrade(0);
+    }
+    EXPECT_TRUE(manager->IsAtTop(0)) << "level 5 gives the range's top";
+    events.clear();
+    manager->Upgrade(0);
+    EXPECT_EQ(manager->GetLevel(0), 5);
+    EXPECT_TRUE(events.empty()) << "a raise that changes nothing is no raise";
+    EXPECT_EQ(upgrades[0]->applied.size(), 4u);
+    EXPECT_FALSE(manager->IsAtTop(1));
+    EXPECT_TRUE(manager->IsAtTop(7)) << "a missing slot sells nothing";
 }
 
 TEST_F(PlayerUpgradeManagerTest, SlotEventsComeBeforeTheGeneralOneAndOnlyForSlotsZeroAndOne) {

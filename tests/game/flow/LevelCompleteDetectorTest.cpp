@@ -128,6 +128,7 @@ TEST(LevelCompleteDetector, BrickRaceEndsAtTheLevelsShareAndTiesGoToThePlayer) {
 TEST(LevelCompleteDetector, BrickRaceDecidesOnceUntilRestarted) {
     Race race;
     race.Wall(100, 50);
+    race.h.Step();  // play starts
     race.player.Bricks(50);
     race.h.Step();
     race.bot.Bricks(40);  // loose bricks still falling, balls still flying
