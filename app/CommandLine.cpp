@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <system_error>
 #include <regex>
 #include <string>
@@ -44,6 +44,13 @@ CLI::Validator WholeNumber(uint64_t min, uint64_t max, const std::string& what) 
         "N");
 }
 
+std::optional<SpendPolicy> SpendPolicyNamed(const std::string& name) {
+    if (name == "none") return SpendPolicy::None;
+    if (name == "some") return SpendPolicy::Some;
+    if (name == "all") return SpendPolicy::All;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
@@ -72,13 +79,15 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
                    "Write the game's sound mix to this WAV file (48 kHz stereo, along real time) instead of playing it")
         ->type_name("FILE");
     auto* autoplay = app.add_flag("--autoplay", options.autoplay, "Let the autopilot play the player's side");
-    app.add_option("--spend", options.spend,
+    std::string spend;
+    app.add_option("--spend", spend,
                    "Autopilot: what it buys on the menu: none, some (now and then one upgrade; the default) or all "
                    "(every raise it can afford that still changes something)")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, SpendPolicy>{
-                {"none", SpendPolicy::None}, {"some", SpendPolicy::Some}, {"all", SpendPolicy::All}},
-            CLI::ignore_case))
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return SpendPolicyNamed(text) ? std::string() : "expected none, some or all, got '" + text + "'";
+            },
+            "POLICY"))
         ->needs(autoplay);
     app.add_option("--script", options.script, "Replay timed pointer events from this file (see the README)")
         ->check(CLI::ExistingFile)
@@ -122,6 +131,7 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     }
     if (seedOption->count()) options.seed = seed;
     if (levelOption->count()) options.level = level;
+    if (!spend.empty()) options.spend = *SpendPolicyNamed(spend);
     if (!window.empty())
         if (const std::string error = ParseWindowSize(window, options); !error.empty()) {
             std::fprintf(stderr, "--window: %s\nRun with --help for more information.\n", error.c_str());

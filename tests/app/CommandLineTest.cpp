@@ -113,6 +113,8 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
         {"--level -1", "--level: expected a level index (a whole number from 0 to 99999), got '-1'"},
         {"--levels-dir ''", "--levels-dir: expected a folder, got an empty path"},
         {"--levels-dir /no/such/folder", "--levels-dir: expected a folder holding levels.json, got '/no/such/folder', which is not a folder"},
+        {"--autoplay --spend most", "--spend: expected none, some or all, got 'most'"},
+        {"--spend all", "--spend requires --autoplay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiToggle.h"
+#include "game/economy/PlayerCoinManager.h"
+#include "game/economy/PlayerUpgradeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UIController.h"
@@ -76,5 +81,60 @@ TEST_P(AutopilotAim, PressesClearOfTheInterfaceWhereverTheCharacterStands) {
 INSTANTIATE_TEST_SUITE_P(Buttons, AutopilotAim,
                          testing::Values(Spot{"UnderTheHapticsSwitch", "Haptics"}, Spot{"UnderTheRestartButton", "Restart"}),
                          [](const testing::TestParamInfo<Spot>& info) { return std::string(info.param.name); });
+
+struct Shopping {
+    const char* name;
+    SpendPolicy spend;
+    int balance;
+};
+void PrintTo(const Shopping& shopping, std::ostream* os) { *os << shopping.name; }
+
+class AutopilotSpending : public GameSceneTest, public testing::WithParamInterface<Shopping> {};
+
+// What each policy buys on the first menu visit, through the buttons, before it starts the level.
+TEST_P(AutopilotSpending, BuysOnTheMenuAsItsPolicySays) {
+    const Shopping& shopping = GetParam();
+    ASSERT_TRUE(store->SetString(kWalletStoreKey, "_totalCoins!" + std::to_string(shopping.balance) + ";"));
+    Build();
+    refs = lastRefs;
+    int purchases = 0;
+    PlayerCoinManager::Instance()->CoinRemovedEvent.Subscribe([&](int) { ++purchases; });
+    Autopilot pilot(h.scene(), refs, 3, shopping.spend);
+    h.scene().SetInputSource(&pilot);
+    for (int frame = 0; frame < 60 * 60 && !GameManager::Instance()->IsGameStarted(); ++frame) h.Step();
+    h.scene().SetInputSource(nullptr);
+    ASSERT_TRUE(GameManager::Instance()->IsGameStarted()) << "shopping ends with the level started";
+
+    const PlayerUpgradeManager& upgrades = *PlayerUpgradeManager::Instance();
+    const int left = PlayerCoinManager::Instance()->TotalCoins();
+    int cheapestForSale = std::numeric_limits<int>::max(), levels = 0;
+    for (int slot = 0; slot < upgrades.SlotCount(); ++slot) {
+        levels += upgrades.GetLevel(slot) - 1;
+        if (!upgrades.IsAtTop(slot)) cheapestForSale = std::min(cheapestForSale, upgrades.GetPrice(slot));
+    }
+    EXPECT_EQ(levels, purchases) << "each purchase is one raise";
+    switch (shopping.spend) {
+        case SpendPolicy::None:
+            EXPECT_EQ(purchases, 0);
+            EXPECT_EQ(left, shopping.balance);
+            break;
+        case SpendPolicy::Some:
+            EXPECT_LE(purchases, 1) << "one at most a visit";
+            break;
+        case SpendPolicy::All:
+            EXPECT_GT(purchases, 1);
+            EXPECT_LT(left, cheapestForSale) << "it stopped only when nothing left for sale was affordable";
+            for (int slot = 0; slot + 1 < upgrades.SlotCount(); ++slot)
+                EXPECT_LE(std::abs(upgrades.GetLevel(slot) - upgrades.GetLevel(slot + 1)), 1)
+                    << "the cheapest raise first spreads the coins over the upgrades";
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, AutopilotSpending,
+                         testing::Values(Shopping{"None", SpendPolicy::None, 500}, Shopping{"Some", SpendPolicy::Some, 500},
+                                         Shopping{"AllWithEnoughForSomeRaises", SpendPolicy::All, 170},
+                                         Shopping{"AllWithMoreThanEveryTop", SpendPolicy::All, 5000}),
+                         [](const testing::TestParamInfo<Shopping>& info) { return std::string(info.param.name); });
 
 }  // namespace

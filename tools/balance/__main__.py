@@ -3,6 +3,10 @@ parallel, and writes per-game CSV, a per-level Markdown table and a chart.
 
     python3 tools/balance --levels 0-21 --seeds 100 --out report/
     python3 tools/balance --levels 2,10 --seeds 100 --compare report/games.csv
+    python3 tools/balance --progression 60 --spend all,none --seeds 100 --out progression/
+
+--progression ATTEMPTS plays each seed from a fresh save through that many consecutive attempts on the one
+save (a win moves on, a loss plays the level again), once per spend policy, and reports per level index.
 """
 import argparse
 import importlib.util
@@ -13,11 +17,13 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import progression  # noqa: E402
 import results  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # A level the game bounds at 36,000 frames of 1/60 s runs well under a minute of real time.
 GAME_TIMEOUT_SECONDS = 300
+POLICIES = ("none", "some", "all")
 # The libraries the report draws and shows its progress with, and the Debian packages that hold them.
 LIBRARIES = {"matplotlib": "python3-matplotlib", "tqdm": "python3-tqdm"}
 DEBIAN_PYTHON = "/usr/bin/python3"
@@ -47,16 +53,36 @@ def level_list(text):
     return levels
 
 
-def play(game, level, seed):
+def policy_list(text):
+    policies = [p.strip() for p in text.split(",")]
+    for policy in policies:
+        if policy not in POLICIES:
+            raise argparse.ArgumentTypeError(f"expected spend policies among {', '.join(POLICIES)}, got '{text}'")
+    return policies
+
+
+def run_game(args, extra, timeout):
+    """The game's output for one headless autoplay run on a fresh save; empty when it timed out."""
+    command = [args.game, "--headless", "--autoplay", *extra]
+    if args.levels_dir:
+        command += ["--levels-dir", args.levels_dir]
     with tempfile.TemporaryDirectory() as data:
         try:
-            run = subprocess.run([game, "--headless", "--autoplay", "--levels", "1", "--level", str(level), "--seed",
-                                  str(seed), "--data-dir", data], capture_output=True, text=True,
-                                 timeout=GAME_TIMEOUT_SECONDS)
-            output = run.stdout
+            return subprocess.run(command + ["--data-dir", data], capture_output=True, text=True,
+                                  timeout=timeout).stdout
         except subprocess.TimeoutExpired:
-            output = ""
-    return results.parse_game(level, seed, output)
+            return ""
+
+
+def play(args, level, seed):
+    extra = ["--levels", "1", "--level", str(level), "--seed", str(seed), "--spend", args.spend[0]]
+    return results.parse_game(level, seed, run_game(args, extra, GAME_TIMEOUT_SECONDS))
+
+
+def play_progression(args, policy, seed):
+    extra = ["--levels", str(args.progression), "--seed", str(seed), "--spend", policy]
+    return progression.parse_run(policy, seed, args.progression,
+                                 run_game(args, extra, GAME_TIMEOUT_SECONDS * args.progression))
 
 
 def main():
@@ -68,6 +94,12 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="games at once (default: one per core)")
     parser.add_argument("--out", default=".", help="folder for games.csv, levels.md and balance.png/.svg")
     parser.add_argument("--compare", metavar="OLD.csv", help="a games.csv of an earlier run to compare with")
+    parser.add_argument("--spend", type=policy_list, default=["some"],
+                        help="the autopilot's spend policy: none, some (the default) or all; with --progression a "
+                             "list such as all,none, reported side by side")
+    parser.add_argument("--progression", type=int, metavar="ATTEMPTS",
+                        help="play each seed through this many consecutive attempts on one fresh save instead")
+    parser.add_argument("--levels-dir", help="a levels folder of your own (its levels.json and pictures)")
     args = parser.parse_args()
     missing = missing_libraries_message()
     if missing:
@@ -78,11 +110,17 @@ def main():
         sys.exit(f"balance: no game at {args.game}; build it first (bash scripts/play.sh --help)")
     if args.seeds < 1 or args.jobs < 1:
         sys.exit("balance: --seeds and --jobs take a whole number of at least 1")
+    if args.progression is not None and args.progression < 1:
+        sys.exit("balance: --progression takes a whole number of attempts of at least 1")
+    if args.progression is None and len(args.spend) > 1:
+        sys.exit("balance: several spend policies go with --progression only")
     os.makedirs(args.out, exist_ok=True)
+    if args.progression is not None:
+        return main_progression(args, tqdm, chart)
 
     work = [(level, seed) for level in args.levels for seed in range(1, args.seeds + 1)]
     with ThreadPoolExecutor(args.jobs) as pool:
-        games = list(tqdm(pool.map(lambda job: play(args.game, *job), work), total=len(work), unit="game"))
+        games = list(tqdm(pool.map(lambda job: play(args, *job), work), total=len(work), unit="game"))
     summaries = results.summarise(games)
 
     table = results.markdown_table(summaries)
@@ -98,6 +136,30 @@ def main():
         print(results.compare_table(results.summarise(results.read_csv(args.compare)), summaries))
     chart.draw(summaries, os.path.join(args.out, "balance"))
     return 1 if any(not g.ended for g in games) else 0
+
+
+def main_progression(args, tqdm, chart):
+    work = [(policy, seed) for policy in args.spend for seed in range(1, args.seeds + 1)]
+    with ThreadPoolExecutor(args.jobs) as pool:
+        runs = list(tqdm(pool.map(lambda job: play_progression(args, *job), work), total=len(work), unit="run"))
+    by_policy = {policy: [run for run in runs if run.policy == policy] for policy in args.spend}
+    summaries = {policy: progression.summarise(mine) for policy, mine in by_policy.items()}
+    report = []
+    for policy, mine in by_policy.items():
+        report += [f"## --spend {policy}: {args.seeds} seeds, {args.progression} attempts each", "",
+                   progression.overall_lines(progression.overall(mine), args.progression), "",
+                   progression.markdown_table(summaries[policy]), ""]
+    text = "\n".join(report)
+    print(text)
+    for run in runs:
+        if not run.complete:
+            print(f"stopped early: --spend {run.policy}, seed {run.seed}, after {len(run.attempts)} attempts",
+                  file=sys.stderr)
+    progression.write_csv(os.path.join(args.out, "progression.csv"), runs)
+    with open(os.path.join(args.out, "progression.md"), "w") as file:
+        file.write(text)
+    chart.draw_progression(summaries, os.path.join(args.out, "progression"))
+    return 1 if any(not run.complete for run in runs) else 0
 
 
 if __name__ == "__main__":

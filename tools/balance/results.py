@@ -8,9 +8,9 @@ from typing import Optional
 
 # "level 3: player won by bricks, bricks player 85 bot 30, baskets player 0 bot 1, 31.8 s", and after it
 # ", reward 120, spent 20" once the level-end panels pay coins (what the panel paid, what upgrades
-# cost on the menu before the level).
+# cost on the menu before the level), then ", coins 340" (the balance after it) in later builds.
 LEVEL_LINE = re.compile(
-    r"level \d+: (?P<winner>player|bot) won by (?P<by>bricks|baskets), "
+    r"level (?P<number>\d+): (?P<winner>player|bot) won by (?P<by>bricks|baskets), "
     r"bricks player (?P<bricks_player>\d+) bot (?P<bricks_bot>\d+), "
     r"baskets player (?P<baskets_player>\d+) bot (?P<baskets_bot>\d+), (?P<seconds>[0-9.]+) s"
     r"(?:, reward (?P<reward>\d+)(?:, spent \d+)?)?")
