@@ -23,7 +23,7 @@ void LevelReport::Start() {
 void LevelReport::Decided(int levelIndex, const char* winner) {
     const int playerBaskets = _refs.playerBaskets->CollectedBalls();
     const int botBaskets = _refs.botBaskets->CollectedBalls();
-    const int basketsToWin = LevelCompleteDetector::Instance()->_ballsCountForWin;
+    const int basketsToWin = LevelCompleteDetector::Instance()->BallsCountForWin();
     const bool byBaskets = basketsToWin > 0 && (playerBaskets >= basketsToWin || botBaskets >= basketsToWin);
     char line[256];
     std::snprintf(line, sizeof line, "level %d: %s won by %s, bricks player %d bot %d, baskets player %d bot %d, %.1f s",

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,11 @@ using Problems = std::vector<std::string>;
 
 constexpr int kMinPictureSize = 1;
 constexpr int kMaxPictureSize = 64;  // a 64 × 64 wall is 4,096 bricks: the most a level may cost
+// A level's own normal speed: from half speed, still lively, to double, where a throw is still followable.
+constexpr double kMinSpeed = 0.5;
+constexpr double kMaxSpeed = 2.0;
+// More passes than this would take longer than any level should last.
+constexpr double kMaxBasketsToWin = 20.0;
 
 std::string Number(float value) {
     std::ostringstream text;
@@ -56,6 +62,24 @@ void ReadSpot(const Json& entry, const char* field, glm::vec3& out, Problems& pr
                            "], outside the arena (x from " + Number(-tuning::kArenaHalfWidth) + " to " +
                            Number(tuning::kArenaHalfWidth) + ", y from 0 on the ground to " +
                            Number(tuning::kArenaHeight) + ")");
+}
+
+/// An optional number field within [min, max]; whole when asked. Absent: left as it is.
+template <class T>
+void ReadOptional(const Json& entry, const char* field, double min, double max, std::optional<T>& out,
+                  Problems& problems) {
+    const auto it = entry.find(field);
+    if (it == entry.end()) return;
+    constexpr bool whole = std::is_integral_v<T>;
+    const bool fits = it->is_number() && it->get<double>() >= min && it->get<double>() <= max &&
+                      (!whole || it->get<double>() == std::floor(it->get<double>()));
+    if (!fits) {
+        problems.push_back(std::string("\"") + field + "\" must be " + (whole ? "a whole number" : "a number") +
+                           " from " + Number(static_cast<float>(min)) + " to " + Number(static_cast<float>(max)) +
+                           ", or left out");
+        return;
+    }
+    out = static_cast<T>(it->get<double>());
 }
 
 /// The picture beside the manifest, if it can make a wall.
@@ -110,6 +134,9 @@ Problems ReadEntry(const Json& entry, const std::filesystem::path& folder, Level
     else
         problems.push_back("\"percent\" must be a number from 1 to 100");
 
+    ReadOptional(entry, "botDifficulty", 0.0, 1.0, level.botDifficulty, problems);
+    ReadOptional(entry, "speed", kMinSpeed, kMaxSpeed, level.speed, problems);
+    ReadOptional(entry, "basketsToWin", 1.0, kMaxBasketsToWin, level.basketsToWin, problems);
     ReadSpot(entry, "wall", level.wall, problems);
     ReadSpot(entry, "basket", level.basket, problems);
 

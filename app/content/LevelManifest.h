@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ struct LevelEntry {
     float percent = 95.0f;
     glm::vec3 wall{0.0f};
     glm::vec3 basket{0.0f};
+    /// Optional levers that replace the level curve's for this level.
+    std::optional<float> botDifficulty;
+    std::optional<float> speed;
+    std::optional<int> basketsToWin;
 };
 
 /// The level list read from a levels folder's levels.json. Entries that are missing a field, hold

@@ -146,6 +146,9 @@ engine::Prefab LevelTemplate(const LevelEntry& entry) {
         level._texture = entry.picture.get();
         level._shouldEnableBot = entry.bot;
         level._demolishPercentToCompleteLevel = entry.percent;
+        level._botDifficulty = entry.botDifficulty;
+        level._normalTimeScale = entry.speed;
+        level._basketsToWin = entry.basketsToWin;
         return root;
     };
 }

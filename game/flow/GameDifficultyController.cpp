@@ -4,6 +4,7 @@
 
 #include "game/ball/BasketScaler.h"
 #include "game/bot/BotThrowingVectorProvider.h"
+#include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/TimeScaleController.h"
 
@@ -19,7 +20,11 @@ void GameDifficultyController::Start() {
 
 void GameDifficultyController::UpdateDifficulties() {
     const float index = static_cast<float>(_levelManager->CurrentLevelIndex());
-    _botThrowingVectorProvider->SetDifficulty(Clamp01(_deltaDifficultyPerLevel * index));
+    const Level* level = _levelManager->LoadedLevel();
+    const auto own = [level](std::optional<float> Level::*lever) { return level ? level->*lever : std::nullopt; };
+    _botThrowingVectorProvider->SetDifficulty(
+        own(&Level::_botDifficulty).value_or(Clamp01(_deltaDifficultyPerLevel * index)));
     _basketScaler->SetScaleLerpFactor(Clamp01(_deltaScaleFactorPerLevel * index));
     _timeScaleController->_difficulty = Clamp01(_deltaTimeScaleDifficultyPerLevel * index);
+    _timeScaleController->_levelNormalTimeScale = own(&Level::_normalTimeScale);
 }

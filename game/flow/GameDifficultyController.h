@@ -8,7 +8,8 @@ class LevelManager;
 class TimeScaleController;
 
 /// Turns the level index into the three difficulty factors, each in [0, 1]: the bot's aim, the
-/// basket's size and the normal game speed. Recomputed when it first runs and at every level load.
+/// basket's size and the normal game speed. A level that sets its own bot difficulty or normal speed
+/// (Level) has those instead. Recomputed when it first runs and at every level load.
 class GameDifficultyController : public engine::Component {
 public:
     void Start() override;

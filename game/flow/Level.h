@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -10,7 +12,8 @@ class Texture;
 }
 
 /// On the root of every level template: where the basket and the wall stand, the wall's picture,
-/// whether the bot plays and what share of the bricks must come down.
+/// whether the bot plays and what share of the bricks must come down; and, where a designer sets
+/// them, the level's own difficulty levers in place of the level curve's.
 class Level : public engine::Component {
 public:
     glm::vec3 GetBasketPosition() const { return _basketPlaceholder->position(); }
@@ -24,4 +27,10 @@ public:
     const engine::Texture* _texture = nullptr;
     bool _shouldEnableBot = true;
     float _demolishPercentToCompleteLevel = 95.0f;
+    /// The bot's difficulty, 0 to 1, instead of the curve's for this index.
+    std::optional<float> _botDifficulty;
+    /// The normal game speed (time scale) instead of the curve's.
+    std::optional<float> _normalTimeScale;
+    /// Basket passes that win the level instead of the game's number.
+    std::optional<int> _basketsToWin;
 };

@@ -41,13 +41,13 @@ void LevelCompleteDetector::OnProgressUpdated() {
 }
 
 void LevelCompleteDetector::OnMainPlayerBallCollected(int count) {
-    if (count != _ballsCountForWin || !IsGameStarted()) return;
+    if (count != BallsCountForWin() || !IsGameStarted()) return;
     PlayWinAnimation();
     LevelCompletedEvent.Raise();
 }
 
 void LevelCompleteDetector::OnWrongAction(int count) {
-    if (count != _ballsCountForWin) return;
+    if (count != BallsCountForWin()) return;
     if (IsGameStarted()) LevelFailedEvent.Raise();
 }
 

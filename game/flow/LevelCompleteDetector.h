@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "game/flow/Singleton.h"
 
@@ -42,6 +44,10 @@ public:
     WinAnimPlayer* _winAnimPlayer = nullptr;
     /// Set in the scene; 0 leaves the basket race out.
     int _ballsCountForWin = 0;
+    /// The loaded level's own number of passes, when it has one; written by the level manager at each load.
+    std::optional<int> _levelBallsCountForWin;
+    /// The passes that win the level in play: its own number, or the scene's.
+    int BallsCountForWin() const { return _levelBallsCountForWin.value_or(_ballsCountForWin); }
     // Written by the level manager at each load.
     float _demolishPercentToCompleteLevel = 0.0f;
     int _totalBrickCountToDemolish = 0;

@@ -38,6 +38,7 @@ void LevelManager::LoadLevel(int levelIndex) {
         index = index < kMaxLevelIndex ? std::max(index + 1, 0) : kMaxLevelIndex;
         level = CopyLevel(index);
     }
+    _loadedLevel = level;
     if (!level) {
         engine::Log::Error("No level can be played from level index " + std::to_string(levelIndex) +
                            " on; the wall stays empty");
@@ -63,6 +64,7 @@ void LevelManager::LoadLevel(int levelIndex) {
     _demolishPercentToCompleteLevel = level->GetDemolishPercentToCompleteLevel();
     _levelCompleteDetector->_demolishPercentToCompleteLevel = _demolishPercentToCompleteLevel;
     _levelCompleteDetector->_totalBrickCountToDemolish = _wallCubeCreator->_totalBrickCount;
+    _levelCompleteDetector->_levelBallsCountForWin = level->_basketsToWin;
     LevelLoadedEvent.Raise(index);
 }
 
@@ -81,6 +83,7 @@ void LevelManager::LoadNothing() {
     _demolishPercentToCompleteLevel = 0.0f;
     _levelCompleteDetector->_demolishPercentToCompleteLevel = 0.0f;
     _levelCompleteDetector->_totalBrickCountToDemolish = 0;
+    _levelCompleteDetector->_levelBallsCountForWin.reset();
 }
 
 void LevelManager::DeleteOldLevelAssets() {

@@ -40,6 +40,8 @@ public:
     int CurrentLevel() const { return _currentLevelIndex + 1; }
     int GetCurrentLevel() const { return _currentLevelIndex + 1; }
     bool ShouldEnableBot() const { return _shouldEnableBot; }
+    /// The loaded level, until the next load; null when none could be built.
+    const Level* LoadedLevel() const { return _loadedLevel; }
     /// The loaded level's share of the wall, in percent, that ends its brick race.
     float GetDemolishPercentToCompleteLevel() const { return _demolishPercentToCompleteLevel; }
 
@@ -77,6 +79,7 @@ private:
     int NextLevelIndex() const;
 
     const LevelData* _currentLevelData = nullptr;
+    const Level* _loadedLevel = nullptr;
     int _currentLevelIndex = 0;
     bool _shouldEnableBot = false;
     float _demolishPercentToCompleteLevel = 0.0f;

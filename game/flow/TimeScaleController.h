@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -17,13 +19,16 @@ public:
 
     /// Position in the normal range, 0 to 1; takes effect at the next return to normal speed.
     void SetDifficulty(float difficulty) { _difficulty = difficulty; }
-    float NormalTimeScale() const { return _normalTimeScaleRange.Lerp(_difficulty); }
+    /// The level's own normal speed, or the range at the difficulty.
+    float NormalTimeScale() const { return _levelNormalTimeScale.value_or(_normalTimeScaleRange.Lerp(_difficulty)); }
 
     JoystickControl* _joystickControl = nullptr;
     /// From the first level (min) to the hardest (max).
     FloatRange _normalTimeScaleRange{1.0f, 1.0f};
     float _slowTimeScale = 0.2f;
     float _difficulty = 0.0f;
+    /// A level's own normal speed, in place of the range; written at each level load.
+    std::optional<float> _levelNormalTimeScale;
 
 private:
     void OnSlow(glm::vec3);

@@ -115,6 +115,47 @@ TEST_F(Manifests, SharesAndSpotsMustLetTheLevelBePlayedToItsEnd) {
     }
 }
 
+// The optional levers: absent, the curve's; present, inside their bounds, or the entry is refused.
+TEST_F(Manifests, ALevelsOwnLeversAreOptionalAndBounded) {
+    struct Case {
+        const char* fields;
+        const char* reason;  // null: the entry plays
+    };
+    const Case cases[] = {
+        {R"("botDifficulty": 0, "speed": 0.5, "basketsToWin": 1)", nullptr},
+        {R"("botDifficulty": 1, "speed": 2, "basketsToWin": 20)", nullptr},
+        {R"("botDifficulty": 1.01)", "\"botDifficulty\" must be a number from 0 to 1, or left out"},
+        {R"("botDifficulty": -0.1)", "\"botDifficulty\" must be a number from 0 to 1"},
+        {R"("botDifficulty": "hard")", "\"botDifficulty\" must be a number"},
+        {R"("speed": 0.4)", "\"speed\" must be a number from 0.5 to 2"},
+        {R"("speed": 2.1)", "\"speed\" must be a number from 0.5 to 2"},
+        {R"("basketsToWin": 0)", "\"basketsToWin\" must be a whole number from 1 to 20"},
+        {R"("basketsToWin": 21)", "\"basketsToWin\" must be a whole number from 1 to 20"},
+        {R"("basketsToWin": 2.5)", "\"basketsToWin\" must be a whole number from 1 to 20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const LevelManifest manifest = Load(Level(std::string(R"({"name": "New", "picture": "good.png", "bot": true, )") +
+                                                  R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 7, 0], )" +
+                                                  c.fields + "}"));
+        if (!c.reason) {
+            EXPECT_TRUE(manifest.errors.empty()) << manifest.errors.front();
+            ASSERT_EQ(manifest.levels.size(), 2u);
+            continue;
+        }
+        ASSERT_EQ(manifest.errors.size(), 1u);
+        EXPECT_NE(manifest.errors[0].find(c.reason), std::string::npos) << manifest.errors[0];
+        EXPECT_EQ(manifest.levels.size(), 1u);
+    }
+    const LevelManifest set = Load(Level(R"({"name": "New", "picture": "good.png", "bot": true, "percent": 50,
+        "wall": [0, 3, 0], "basket": [0, 7, 0], "botDifficulty": 0.25, "speed": 1.5, "basketsToWin": 2})"));
+    ASSERT_EQ(set.levels.size(), 2u);
+    EXPECT_FALSE(set.levels[0].botDifficulty || set.levels[0].speed || set.levels[0].basketsToWin) << "absent: none";
+    EXPECT_EQ(set.levels[1].botDifficulty, 0.25f);
+    EXPECT_EQ(set.levels[1].speed, 1.5f);
+    EXPECT_EQ(set.levels[1].basketsToWin, 2);
+}
+
 // A brick stands for each pixel above half alpha, as the wall builder counts them.
 TEST_F(Manifests, APictureWithoutABrickIsRefused) {
     struct Case {

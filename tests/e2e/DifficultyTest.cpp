@@ -3,7 +3,12 @@
 #include "e2e/GameSceneFixture.h"
 #include "game/ball/BasketScaler.h"
 #include "game/bot/BotThrowingVectorProvider.h"
+#include "app/scene/ThrowTuning.h"
+#include "game/ball/BallController.h"
+#include "game/flow/GameDifficultyController.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelCompleteDetector.h"
+#include "game/player/PlayerController.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/TimeScaleController.h"
 #include "game/input/MouseInputController.h"
@@ -74,6 +79,49 @@ TEST_F(Difficulty, ANewLevelKeepsTheOldSpeedUntilTheFirstRelease) {
     TapScreen();  // the first touch closes the menu; its lift is the level's first release
     AimAndLetGo();
     EXPECT_NEAR(Scale(), 1.5f, 1e-5f);
+}
+
+// A level's own levers from the manifest replace the curve's on that level only.
+class LevelLevers : public Difficulty {
+protected:
+    void SetUp() override {}
+    static const LevelManifest& Levered() {
+        static const LevelManifest manifest = [] {
+            LevelManifest copy = GameSceneTest::Manifest();
+            copy.levels[3].botDifficulty = 0.9f;
+            copy.levels[3].speed = 1.1f;
+            copy.levels[3].basketsToWin = 1;
+            return copy;
+        }();
+        return manifest;
+    }
+};
+
+TEST_F(LevelLevers, ReplaceTheCurveOnTheirLevelOnly) {
+    engine::Random::Seed(kSeed);
+    refs = BuildGameScene(h.scene(), Levered());
+    h.Step();
+    h.scene().FindObjectOfType<TimeScaleController>()->_normalTimeScaleRange = {1.0f, 1.5f};
+    const auto& curve = *h.scene().FindObjectOfType<GameDifficultyController>();
+    const LevelCompleteDetector& judge = *LevelCompleteDetector::Instance();
+
+    Play(2);
+    EXPECT_NEAR(Bot(), curve._deltaDifficultyPerLevel * 2, 1e-5f);
+    EXPECT_EQ(judge.BallsCountForWin(), throwtuning::kBallsCountForWin);
+    AimAndLetGo();
+    EXPECT_NEAR(Scale(), std::min(1.5f, 1.0f + 0.5f * curve._deltaTimeScaleDifficultyPerLevel * 2), 1e-5f);
+    Play(3);
+    EXPECT_NEAR(Bot(), 0.9f, 1e-5f);
+    AimAndLetGo();
+    EXPECT_NEAR(Scale(), 1.1f, 1e-5f);
+    ASSERT_EQ(judge.BallsCountForWin(), 1);
+    refs.player->_ballController->PassedThroughBasketEvent.Raise();
+    h.Step();
+    EXPECT_EQ(GameManager::Instance()->Phase(), GamePhase::Won) << "one pass wins this level";
+    LevelManager::Instance()->SetCurrentLevelIndex(4);
+    LevelManager::Instance()->LoadCurrentLevel();
+    EXPECT_NEAR(Bot(), curve._deltaDifficultyPerLevel * 4, 1e-5f) << "the next load is the curve's again";
+    EXPECT_EQ(judge.BallsCountForWin(), throwtuning::kBallsCountForWin);
 }
 
 }  // namespace
