@@ -29,7 +29,11 @@ inline const FloatRange kEasyForce{0.35f, 0.65f};
 /// upgrades), a hard range of [0.7, 1] won level index 10 for the bot 61 % of the time, [0.6, 0.9]
 /// 34 %, [0.62, 0.92] 44 %; with its upgrades and a player who buys now and then, 54 %. Once walls
 /// were filed in a balanced order (contacts fall a little differently), [0.62, 0.92] won 68 % for
-/// the bot and [0.56, 0.86] 54 %: a fair duel again.
+/// the bot and [0.56, 0.86] 54 %: a fair duel again. With the player's arrow and ball upgrades cut
+/// back (EconomyTuning.h), [0.56, 0.86] let a player who buys nothing win about half the attempts from
+/// level index 10 on, one who spends everything 80 %; [0.62, 0.92] took the first to 9 to 39 %;
+/// [0.60, 0.90], with six walls' own bot difficulty a little below the top (levels.json), keeps the
+/// first at 24 to 62 % and the second at 49 to 79 % (progressions of 36 seeds).
 inline DirectionSettings HardDirections() {
     return {{{AIDirectionType::Randrom, 1.6f},
              {AIDirectionType::Basket, 0.8f},
@@ -37,6 +41,6 @@ inline DirectionSettings HardDirections() {
              {AIDirectionType::MainPlayer, 1.2f},
              {AIDirectionType::Bricks, 4.0f}}};
 }
-inline const FloatRange kHardForce{0.56f, 0.86f};
+inline const FloatRange kHardForce{0.60f, 0.90f};
 
 }  // namespace bottuning

@@ -588,11 +588,15 @@ picture("sun", {"K": (110, 50, 10), "Y": (255, 220, 50), "D": (250, 170, 30), "W
 # From the flower on, the walls grow faster than a duel should last: the percent falls so that no
 # level asks for much more than 280 bricks, less on the tall pictures whose top rows few throws
 # reach, which the balance report (tools/balance) shows the duel clears within a minute and a
-# half; the bot's rising aim keeps them harder.
+# half; the bot's rising aim keeps them harder. The two solo levels ask for 35 %: past that a thinning
+# wall leaves scattered bricks that most throws miss, and a learner's first levels dragged to two
+# minutes and more (the balance report's 90th percentile). The flower, tree and umbrella ask for a
+# few percent less than before: their medians ran past 75 s in a progression (tools/balance
+# --progression).
 # ---------------------------------------------------------------------------------------------
 LEVELS = [
-    ("heart", "Heart", False, 50, 0),
-    ("smiley", "Smiley", False, 55, 1),
+    ("heart", "Heart", False, 35, 0),
+    ("smiley", "Smiley", False, 35, 1),
     ("star", "Star", True, 60, -1),
     ("mushroom", "Mushroom", True, 60, 2),
     ("apple", "Apple", True, 65, -2),
@@ -602,18 +606,32 @@ LEVELS = [
     ("key", "Key", True, 72, 0),
     ("cup", "Cup", True, 75, -2),
     ("fish", "Fish", True, 75, 1),
-    ("flower", "Flower", True, 68, -1),
+    ("flower", "Flower", True, 63, -1),
     ("cat", "Cat", True, 70, 2),
     ("house", "House", True, 65, 0),
     ("crown", "Crown", True, 75, -2),
-    ("tree", "Tree", True, 60, 1),
+    ("tree", "Tree", True, 55, 1),
     ("boat", "Boat", True, 80, -1),
-    ("umbrella", "Umbrella", True, 58, 2),
+    ("umbrella", "Umbrella", True, 55, 2),
     ("duck", "Duck", True, 70, 0),
     ("rocket", "Rocket", True, 66, -2),
     ("butterfly", "Butterfly", True, 50, 1),
     ("sun", "Sun", True, 52, -1),
 ]
+
+# A level's own difficulty levers (the manifest's optional fields), where the curve's would not do.
+# The bot's curve is at its top from the cup on; on these walls the top won most duels for a player
+# who buys nothing (progressions of 30 seeds, the bot's top force 0.62 to 0.92 or 0.60 to 0.90: flower
+# 21 %, house 25 %, tree 18 %, umbrella 14 %, duck 19 %, butterfly 9 % of attempts won), so their bot
+# plays a little below its top and every level from the key on stays winnable without upgrades.
+LEVERS = {
+    "Flower": {"botDifficulty": 0.85},
+    "House": {"botDifficulty": 0.9},
+    "Tree": {"botDifficulty": 0.85},
+    "Umbrella": {"botDifficulty": 0.85},
+    "Duck": {"botDifficulty": 0.95},
+    "Butterfly": {"botDifficulty": 0.9},
+}
 
 # The wall's spot is the middle of its bottom row; the game lays the picture out from there.
 WALL = [0.0, 3.0, 0.0]
@@ -748,6 +766,7 @@ def main():
             "percent": percent,
             "wall": list(WALL),
             "basket": [float(basket_x), round(WALL[1] + h * BRICK_SPACING + BASKET_GAP, 2), BASKET_Z],
+            **LEVERS.get(title, {}),
         })
     with open(os.path.join(args.out, "levels.json"), "w") as f:
         f.write(format_manifest(manifest))
