@@ -110,7 +110,7 @@ protected:
     }
 };
 
-TEST_F(UpgradedThrow, TheTopArrowUpgradeThrowsAFullDragFifthFasterAndBlastsDeeper) {
+TEST_F(UpgradedThrow, TheTopArrowUpgradeThrowsAFullDragHarderAndBlastsDeeper) {
     StoreBalance(1000);
     BuildWithEconomy();
     const glm::vec3 longDrag = glm::normalize(glm::vec3(0.62f, 0.78f, 0.0f)) * 2.0f;  // past any reach
@@ -119,11 +119,14 @@ TEST_F(UpgradedThrow, TheTopArrowUpgradeThrowsAFullDragFifthFasterAndBlastsDeepe
     EXPECT_NEAR(plain, 1.25f * 14.0f, 0.3f);
     PressRestart();
     for (int i = 0; i < economytuning::kPlayerMaxUpgradeLevel; ++i) ASSERT_TRUE(world.Buy(0));
-    EXPECT_FLOAT_EQ(refs.player->_ballController->_upgradeFactor, 2.0f);
+    const float top = economytuning::kArrowValueRange.Max();
+    EXPECT_FLOAT_EQ(refs.player->_ballController->_upgradeFactor, top);
+    const float reach = economytuning::ArrowMaxDistance().Evaluate(top);
+    ASSERT_GT(reach, 1.25f);
     StartLevel();
     const float upgraded = ThrowSpeed(longDrag);
-    EXPECT_NEAR(upgraded, 1.5f * 14.0f, 0.3f);
-    EXPECT_NEAR(upgraded / plain, 1.2f, 0.02f);
+    EXPECT_NEAR(upgraded, reach * 14.0f, 0.3f);
+    EXPECT_NEAR(upgraded / plain, reach / 1.25f, 0.02f);
 }
 
 }  // namespace

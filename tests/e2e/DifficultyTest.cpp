@@ -54,7 +54,7 @@ TEST_F(Difficulty, EachLevelSetsTheBotTheBasketAndTheNormalSpeed) {
     const Case cases[] = {
         {0, 1.0f, 0.0f, 1.0f},    {1, 1.2f, 0.1f, 1.0375f}, {2, 1.4f, 0.2f, 1.075f},
         {3, 1.5f, 0.3f, 1.1125f}, {4, 1.5f, 0.4f, 1.15f},   {10, 1.5f, 1.0f, 1.25f},
-        {15, 1.5f, 1.0f, 1.25f},
+        {14, 1.5f, 1.0f, 1.25f},  // past the curve's top, on a level without its own bot difficulty
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -270,9 +270,15 @@ TEST_P(UpgradesAtTheLevelsEnd, APurchaseRaisesLevelPriceAndEffectUntilTheLevelEn
         EXPECT_EQ(upgrades->GetLevel(slot), 2) << slot;
         EXPECT_EQ(upgrades->GetPrice(slot), 30) << slot;
     }
-    EXPECT_FLOAT_EQ(world.joystick->_maxDistance, 1.3125f) << "arrow value 1.25 on the reach curve";
-    EXPECT_FLOAT_EQ(ball._upgradeFactor, 1.25f);
-    EXPECT_FLOAT_EQ(ballView.localScale().x, viewScale.x * 1.125f) << "ball value 0.25 on the size curve";
+    // One raise of four: a quarter of the way up each range.
+    const float arrow = economytuning::kArrowValueRange.Lerp(0.25f);
+    ASSERT_GT(arrow, 1.0f);
+    EXPECT_FLOAT_EQ(world.joystick->_maxDistance, economytuning::ArrowMaxDistance().Evaluate(arrow))
+        << "the arrow's value on the reach curve";
+    EXPECT_FLOAT_EQ(ball._upgradeFactor, arrow);
+    EXPECT_FLOAT_EQ(ballView.localScale().x, viewScale.x * (1.0f + economytuning::BallSizeFactor().Evaluate(0.25f)))
+        << "ball value 0.25 on the size curve";
+    EXPECT_GT(ballView.localScale().x, viewScale.x);
     EXPECT_EQ(world.economy.coinPerLevelUp->CoinAmount(), 88);
 
     StartLevel();
