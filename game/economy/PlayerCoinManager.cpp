@@ -73,11 +73,15 @@ void PlayerCoinManager::PayOwedReward(const char* when) {
 void PlayerCoinManager::KeepReward(int coinAmount) {
     _pendingReward = std::max(coinAmount, 0);
     _totalCoinsBuckup = _totalCoins;
+    SaveOrSay("the reward " + std::to_string(_pendingReward));
+}
+
+void PlayerCoinManager::SaveOrSay(const std::string& what) {
     try {
         Save(true);
     } catch (const std::exception& e) {
-        engine::Log::Error(TypeName() + " on '" + name() + "': the reward " + std::to_string(_pendingReward) +
-                           " could not be stored: " + e.what());
+        // The player keeps it for this run; the log says it was not stored.
+        engine::Log::Error(TypeName() + " on '" + name() + "': " + what + " could not be stored: " + e.what());
     }
 }
 
@@ -93,13 +97,7 @@ void PlayerCoinManager::AddCoins(int coinAmount) {
     _totalCoins = total;
     _collectedCoinsInLevel = CoinMath::Add(_collectedCoinsInLevel, added);
     _totalCoinsBuckup = _totalCoins;
-    try {
-        Save(true);
-    } catch (const std::exception& e) {
-        // The player keeps the coins for this run; the log says they were not stored.
-        engine::Log::Error(TypeName() + " on '" + name() + "': the balance " + std::to_string(_totalCoins) +
-                           " could not be stored: " + e.what());
-    }
+    SaveOrSay("the balance " + std::to_string(_totalCoins));
     CoinAddedEvent.Raise(added);
     CoinUpdatedEvent.Raise();
 }

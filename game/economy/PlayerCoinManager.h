@@ -84,6 +84,8 @@ private:
     int _previousTotalCoin = 0;
     /// The balance a restart restores: the balance after the last gain.
     int _totalCoinsBuckup = 0;
+    /// Writes the entry through; a failure is logged, naming what was not stored.
+    void SaveOrSay(const std::string& what);
     /// Pays what is owed (a reward whose panel never paid it), logged.
     void PayOwedReward(const char* when);
 
