@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FrameTimesFile.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/LevelReport.h"
 #include "app/autoplay/PointerRecorder.h"
@@ -141,6 +142,14 @@ private:
             }
         }
         engine::PublishPageState([this] { return DescribeGameState(scene_); });
+        if (!options_.frameTimes.empty()) {
+            frameTimes_ = FrameTimesFile::Open(options_.frameTimes, error);
+            if (!frameTimes_) {
+                std::fprintf(stderr, "wallop: %s\n", error.c_str());
+                return 1;
+            }
+            scene_.SetFrameCostListener(frameTimes_.get());
+        }
         if (options_.levels > 0) {
             auto& report = scene_.CreateObject("Level Report").AddComponent<LevelReport>();
             report._refs = refs_;
@@ -165,7 +174,7 @@ private:
         }
         scene_.SetInputSource(nullptr);
         std::printf("%s\n", DescribeGameState(scene_).c_str());
-        return exitCode;
+        return CloseFrameTimes(exitCode);
     }
 
     int OpenWindow() {
@@ -196,10 +205,24 @@ private:
 
     /// After the last windowed frame: a run of a number of levels ends as a headless one does.
     int End(int exitCode) {
+        exitCode = CloseFrameTimes(exitCode);
         if (!budget_) return exitCode;
         std::printf("%s\n", DescribeGameState(scene_).c_str());
         std::fflush(stdout);
         return exitCode != 0 ? exitCode : budget_->exitCode();
+    }
+
+    /// After the last frame: a frame-times file that could not be written in full fails the run.
+    int CloseFrameTimes(int exitCode) {
+        if (!frameTimes_) return exitCode;
+        scene_.SetFrameCostListener(nullptr);
+        std::string error;
+        if (!frameTimes_->Close(error)) {
+            std::fprintf(stderr, "wallop: %s\n", error.c_str());
+            if (exitCode == 0) exitCode = 1;
+        }
+        frameTimes_.reset();
+        return exitCode;
     }
 
     /// The store the game reads and writes while the run lives: it goes after everything else.
@@ -224,6 +247,7 @@ private:
     std::unique_ptr<engine::InputSource> driver_;
     std::unique_ptr<engine::InputSource> recorder_;
     std::optional<LevelBudget> budget_;
+    std::unique_ptr<FrameTimesFile> frameTimes_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::WindowedLoop> loop_;
 };

@@ -117,6 +117,12 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
                 return std::string();
             },
             "DIR"));
+    app.add_option("--frame-times", options.frameTimes,
+                   "Write a line per frame to this file: frame, game time, CPU milliseconds of update, physics and "
+                   "drawing")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? std::string("expected a file, got an empty path") : std::string(); },
+            "FILE"));
     app.add_flag("--check-levels", options.checkLevels,
                  "Check every level of the levels folder in use, a line per problem, then exit: 0 when all can be "
                  "played, 1 otherwise");

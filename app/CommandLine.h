@@ -29,6 +29,7 @@ struct AppOptions {
     std::optional<int> level;  // the level index to start at instead of the stored one
     std::filesystem::path levelsDir;  // empty: the game's own levels
     bool checkLevels = false;  // check the levels in use and exit
+    std::filesystem::path frameTimes;  // empty: frames are not timed
 
     static constexpr int kHeadlessFrames = 600;
     /// Bounds that keep counts in range: a million levels or a billion frames is days of play.

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -343,15 +344,42 @@ void Scene::RunPass(FramePass pass, const char* callback, F&& call) {
     passes_[static_cast<size_t>(pass)].ForEach([&](Component& c) { Guard(c, callback, [&] { call(c); }); }, pass);
 }
 
+namespace {
+
+/// Splits a frame's time into its parts; with no listener it reads no clock.
+class FrameStopwatch {
+public:
+    explicit FrameStopwatch(bool running) : running_(running) {
+        if (running_) mark_ = Clock::now();
+    }
+    /// Adds the time since the last lap to the part.
+    void Lap(double& part) {
+        if (!running_) return;
+        const Clock::time_point now = Clock::now();
+        part += std::chrono::duration<double, std::milli>(now - mark_).count();
+        mark_ = now;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    bool running_;
+    Clock::time_point mark_;
+};
+
+}  // namespace
+
 void Scene::Tick(float realStep) {
     if (paused_) {
         TickPaused();
         return;
     }
+    FrameCost cost;
+    FrameStopwatch watch(costListener_ != nullptr);
     time_.BeginFrame(realStep);
     input_.BeginFrame();
     if (inputSource_) inputSource_->Pump(input_, time_.unscaledTimeAsDouble());
     RunStarts();
+    watch.Lap(cost.updateMs);
 
     while (time_.ConsumeFixedStep()) {
         time_.inFixedStep_ = true;
@@ -359,16 +387,26 @@ void Scene::Tick(float realStep) {
         RunSystems("FixedStep", [this](SceneSystem& s) { s.FixedStep(time_.fixedDeltaTime()); });
         time_.inFixedStep_ = false;
     }
+    watch.Lap(cost.physicsMs);
 
     RunSystems("BeforeUpdate", [](SceneSystem& s) { s.BeforeUpdate(); });
     RunPass(FramePass::Update, "Update", [](Component& c) { c.Update(); });
     routines_->Tick();
     RunSystems("AfterUpdate", [](SceneSystem& s) { s.AfterUpdate(); });
     RunPass(FramePass::LateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
-    RunSystems("Draw", [](SceneSystem& s) { s.Draw(); });
+    watch.Lap(cost.updateMs);
+    RunSystems("Draw", [&](SceneSystem& s) {
+        s.Draw();
+        watch.Lap(s.DrawIsPhysics() ? cost.physicsMs : cost.drawingMs);
+    });
+    watch.Lap(cost.drawingMs);  // a hook that threw
 
     FlushDestroyed();
+    watch.Lap(cost.updateMs);
+    const double gameTime = time_.timeAsDouble();
+    const uint64_t frame = time_.frameCount() + 1;
     time_.EndFrame();
+    if (costListener_) costListener_->FrameEnded(frame, gameTime, cost);
 }
 
 void Scene::TickPaused() {

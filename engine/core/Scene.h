@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/FrameCost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
@@ -84,6 +85,8 @@ public:
     void SetInputSource(InputSource* source) { inputSource_ = source; }
     ScreenSize& screen() { return screen_; }
     const ScreenSize& screen() const { return screen_; }
+    /// Non-owning; while set, every frame is timed and the listener told its cost. Null stops the clock.
+    void SetFrameCostListener(FrameCostListener* listener) { costListener_ = listener; }
 
     /// From the next frame on, frames are paused frames (or normal ones again).
     void SetPaused(bool paused) { paused_ = paused; }
@@ -167,6 +170,7 @@ private:
     Time time_;
     InputState input_;
     InputSource* inputSource_ = nullptr;
+    FrameCostListener* costListener_ = nullptr;
     ScreenSize screen_;
     bool paused_ = false;
     Event<> pausedFrame_;

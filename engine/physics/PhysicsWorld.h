@@ -79,6 +79,7 @@ public:
     void FixedStep(float step) override;
     /// The frame's last hook: files what the frame changed (a level's wall), so the next step finds it filed.
     void Draw() override;
+    bool DrawIsPhysics() const override { return true; }
 
 private:
     friend class Collider;

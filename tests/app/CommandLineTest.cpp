@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <regex>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -51,7 +52,7 @@ TEST_F(WallopRun, HelpAndVersionExitCleanly) {
     const Outcome help = Wallop("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* flag : {"--data-dir", "--seed", "--headless", "--frames", "--screenshot", "--window", "--fullscreen",
-                             "--levels-dir", "--check-levels"})
+                             "--levels-dir", "--check-levels", "--frame-times"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     EXPECT_NE(help.output.find("2 when the command line is refused"), std::string::npos) << help.output;
     const Outcome version = Wallop("--version");
@@ -106,6 +107,7 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
         {"--data-dir ''", "--data-dir: expected a folder, got an empty path"},
         {"--record ''", "--record: expected a file, got an empty path"},
         {"--script /no/such/script.txt", "--script: File does not exist: /no/such/script.txt"},
+        {"--frame-times ''", "--frame-times: expected a file, got an empty path"},
         {"--window 540by960", "WIDTHxHEIGHT"},
         {"--window 0x960", "1 to 16384"},
         {"--seed", "--seed"},
@@ -126,12 +128,50 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
     const Outcome unwritable = Wallop("--headless --frames 1 --record /no/such/folder/x.txt");
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_NE(unwritable.output.find("/no/such/folder/x.txt: cannot be written"), std::string::npos) << unwritable.output;
+    const Outcome untimed = Wallop("--headless --frames 1 --frame-times /no/such/folder/t.txt");
+    EXPECT_EQ(untimed.exitCode, 1);
+    EXPECT_NE(untimed.output.find("cannot write the frame times to /no/such/folder/t.txt: No such file or directory"),
+              std::string::npos)
+        << untimed.output;
 }
 
 TEST_F(WallopRun, HeadlessRunsItsFramesAndKeepsItsDataWhereTold) {
     const Outcome run = Wallop("--headless --frames 20 --seed 3 " + DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "store.sqlite3"));
+}
+
+TEST_F(WallopRun, FrameTimesAreALinePerFrameAndLeaveTheGameAsItWas) {
+    std::filesystem::create_directories(folder);
+    const auto times = folder / "times.txt";
+    const Outcome timed = Wallop("--headless --autoplay --frames 90 --seed 5 --frame-times " + times.string() +
+                                 " --data-dir " + (folder / "a").string());
+    ASSERT_EQ(timed.exitCode, 0) << timed.output;
+    const Outcome plain = Wallop("--headless --autoplay --frames 90 --seed 5 --data-dir " + (folder / "b").string());
+    EXPECT_EQ(timed.output, plain.output);
+
+    std::ifstream file(times);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line, "# frame game_time update_ms physics_ms drawing_ms");
+    int frames = 0;
+    double lastTime = 0.0;
+    while (std::getline(file, line)) {
+        SCOPED_TRACE(line);
+        std::istringstream fields(line);
+        int frame = 0;
+        double time = 0, update = -1, physics = -1, drawing = -1;
+        fields >> frame >> time >> update >> physics >> drawing;
+        ASSERT_FALSE(fields.fail());
+        EXPECT_EQ(frame, ++frames);
+        EXPECT_GE(time, lastTime) << "game time never goes back";
+        lastTime = time;
+        EXPECT_GE(update, 0.0);
+        EXPECT_GE(physics, 0.0);
+        EXPECT_GE(drawing, 0.0);
+    }
+    EXPECT_EQ(frames, 90);
+    EXPECT_GT(lastTime, 0.0);
 }
 
 TEST_F(WallopRun, LevelStartsThereWithoutTouchingTheSavedProgress) {
