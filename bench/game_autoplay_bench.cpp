@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/content/LevelManifest.h"
 #include "app/scene/GameScene.h"
@@ -81,6 +82,8 @@ const LevelManifest& SquareWall(int side) {
 }
 
 constexpr float kStep = 1.0f / 60.0f;
+/// Past the menu and the level's first throws: frames from here on are steady play.
+constexpr int kSteadyFrom = 60 * 10;
 
 // Arg 0 plays the first shipped level; any other, a square wall of that side.
 void BM_AutoplayGameSecondsPerRealSecond(benchmark::State& state) {
@@ -88,8 +91,14 @@ void BM_AutoplayGameSecondsPerRealSecond(benchmark::State& state) {
     for (auto _ : state) {
         Run run(side == 0 ? Shipped() : SquareWall(side), 0);
         const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < 60 * 60; ++frame) run.scene.Tick(kStep);  // one minute of play
+        uint64_t allocations = 0;
+        for (int frame = 0; frame < 60 * 60; ++frame) {  // one minute of play
+            if (frame == kSteadyFrom) allocations = allocation_count::Total();
+            run.scene.Tick(kStep);
+        }
+        allocations = allocation_count::Total() - allocations;
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / (60 * 60 - kSteadyFrom);
         state.counters["game_s_per_real_s"] = run.scene.time().timeAsDouble() / real;
         state.counters["bricks_down"] = run.refs.playerBricks->GetDemolishedBrickCount() +
                                         run.refs.botBricks->GetDemolishedBrickCount();

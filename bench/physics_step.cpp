@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
 #include "physics_Wall.h"
 
 namespace {
@@ -10,13 +11,17 @@ constexpr int kSteps = 250;
 
 void BM_PhysicsStepRawBullet(benchmark::State& state) {
     physics_bench::RawWall wall;
+    const uint64_t allocations = allocation_count::Total();
     for (auto _ : state) wall.world.stepSimulation(0.02f, 0, 0.02f);
+    state.counters["allocs_per_step"] = static_cast<double>(allocation_count::Total() - allocations) / kSteps;
 }
 BENCHMARK(BM_PhysicsStepRawBullet)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PhysicsStepEngine(benchmark::State& state) {
     physics_bench::EngineWall wall;
+    const uint64_t allocations = allocation_count::Total();
     for (auto _ : state) wall.scene.Tick(0.02f);
+    state.counters["allocs_per_step"] = static_cast<double>(allocation_count::Total() - allocations) / kSteps;
 }
 BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -40,6 +40,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<Cont
             pair.a = swap ? c1 : c0;
             pair.b = swap ? c0 : c1;
             pair.key = (uint64_t{swap ? c1->serial_ : c0->serial_} << 32) | (swap ? c0->serial_ : c1->serial_);
+            pair.order = static_cast<uint32_t>(found_.size());
             pair.trigger = trigger;
             pair.penetrating = point.getDistance() <= 0;
             pair.point = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
@@ -52,7 +53,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<Cont
     }
 
     // One entry per pair: penetrating if any point is, with the first penetrating point.
-    std::stable_sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    // A stable order without the buffer std::stable_sort allocates every step.
+    std::sort(found_.begin(), found_.end(),
+              [](const Pair& x, const Pair& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
     size_t unique = 0;
     for (size_t i = 0; i < found_.size(); ++i) {
         if (unique > 0 && found_[unique - 1].key == found_[i].key) {

@@ -35,6 +35,7 @@ public:
 private:
     struct Pair {
         uint64_t key = 0;  // serials of a (high) and b (low)
+        uint32_t order = 0;  // place among the points found, so sorting keeps the first point of a pair first
         Handle<Collider> a;
         Handle<Collider> b;
         bool trigger = false;

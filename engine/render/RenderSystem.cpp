@@ -168,21 +168,26 @@ void RenderSystem::AddTransparent() {
         int order;
         float depth;
         Kind kind;
+        uint32_t index;  // in the order found: ties keep it, without the buffer std::stable_sort allocates
         const void* what;
     };
     static std::vector<Item> items;  // reused storage
     items.clear();
     const auto depthOf = [&](const Vector3& p) { return glm::dot(p - frame_.cameraPosition, cameraForward_); };
-    for (const MeshRenderer* r : meshes_.blended())
-        items.push_back({r->sortingOrder_, depthOf(r->transform().position()), Kind::Mesh, r});
+    const auto add = [&](int order, float depth, Kind kind, const void* what) {
+        items.push_back({order, depth, kind, static_cast<uint32_t>(items.size()), what});
+    };
+    for (const MeshRenderer* r : meshes_.blended()) add(r->sortingOrder_, depthOf(r->transform().position()), Kind::Mesh, r);
     for (const SpriteRenderer* s : sprites_.items())
-        if (s->sprite_.texture) items.push_back({s->sortingOrder_, depthOf(s->transform().position()), Kind::Sprite, s});
+        if (s->sprite_.texture) add(s->sortingOrder_, depthOf(s->transform().position()), Kind::Sprite, s);
     for (const TextLabel* l : labels_.items())
-        if (!l->text_.empty()) items.push_back({l->sortingOrder_, depthOf(l->transform().position()), Kind::Label, l});
+        if (!l->text_.empty()) add(l->sortingOrder_, depthOf(l->transform().position()), Kind::Label, l);
     for (const ParticleSystem* p : particles_.items())
-        if (p->particleCount() > 0) items.push_back({p->settings.sortingOrder, depthOf(p->worldCentre()), Kind::Particles, p});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+        if (p->particleCount() > 0) add(p->settings.sortingOrder, depthOf(p->worldCentre()), Kind::Particles, p);
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.index < b.index;
     });
 
     auto& draws = frame_.transparent;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// Every operator new of the benchmark process is counted (AllocationCount.cpp replaces the global ones), so a
+// benchmark can report how many allocations a frame makes.
+namespace allocation_count {
+
+uint64_t Total();
+
+}  // namespace allocation_count
