@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Texture.h"
+#include "game/walls/WallCube.h"
 #include "game/walls/WallCubeCreator.h"
 #include "raw_Bullet.h"
 
@@ -70,13 +75,67 @@ struct GameWall {
 /// The wall sizes the benchmarks compare: a side of 16, 32, 64 and 128 bricks.
 inline void WallSides(benchmark::internal::Benchmark* b) { b->Arg(16)->Arg(32)->Arg(64)->Arg(128); }
 
-/// The order a user writes: columns, then rows.
-inline std::vector<btVector3> GridCells(int side) {
-    std::vector<btVector3> cells;
-    cells.reserve(static_cast<size_t>(side) * static_cast<size_t>(side));
-    for (int i = 0; i < side; ++i)
-        for (int j = 0; j < side; ++j) cells.emplace_back(kSpacing * static_cast<float>(i), kSpacing * static_cast<float>(j), 0);
+/// What a side's wall holds at the end of a benchmark: how many brick bodies, and a checksum of their poses. Every
+/// side of a comparison is held to the game's own wall (WallOf), so a side that skipped or misplaced bricks fails.
+struct Tally {
+    size_t bodies = 0;
+    double poses = 0.0;
+    void Add(const btTransform& pose) {
+        const btVector3& p = pose.getOrigin();
+        const btQuaternion q = pose.getRotation();
+        ++bodies;
+        poses += p.x() + 3.0 * p.y() + 7.0 * p.z() + 0.01 * p.x() * p.y() + 11.0 * q.x() + 13.0 * q.y() + 17.0 * q.z() +
+                 19.0 * std::abs(q.w());
+    }
+};
+
+/// Our side's tally: the bricks filed in the physics world (every standing object but the floor) and their bodies'
+/// poses.
+inline Tally TallyOf(GameWall& wall) {
+    wall.scene.System<engine::PhysicsWorld>().SyncTransforms();
+    Tally tally;
+    for (WallCube* cube : wall.scene.FindObjectsOfType<WallCube>()) {
+        const engine::Vector3 p = cube->_rigidbody->position();
+        const engine::Quaternion q = cube->_rigidbody->rotation();
+        tally.Add(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
+    }
+    // A brick not filed, or filed twice, spoils the tally.
+    if (wall.scene.System<engine::PhysicsWorld>().standingObjectCount() != tally.bodies + 1) tally.poses = std::nan("");
+    return tally;
+}
+
+/// Where the game's bricks of an N × N wall stand once loaded, in the order a user writes (columns, then rows): the
+/// cells every raw side builds.
+inline const std::vector<btVector3>& GridCells(int side) {
+    static std::map<int, std::vector<btVector3>> made;
+    auto& cells = made[side];
+    if (!cells.empty()) return cells;
+    GameWall wall(side);
+    wall.Load();
+    for (WallCube* cube : wall.scene.FindObjectsOfType<WallCube>()) {
+        const engine::Vector3 p = cube->_rigidbody->position();
+        cells.emplace_back(p.x, p.y, p.z);
+    }
+    std::sort(cells.begin(), cells.end(), [](const btVector3& a, const btVector3& b) {
+        return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+    });
     return cells;
+}
+
+/// The tally every side of an N × N wall must end with: the game's bricks where the game stands them.
+inline Tally WallOf(int side) {
+    Tally tally;
+    for (const btVector3& cell : GridCells(side)) tally.Add(btTransform(btQuaternion::getIdentity(), cell));
+    return tally;
+}
+
+/// Fails the benchmark unless the side ended with the game's wall.
+inline void CheckSameWall(benchmark::State& state, const Tally& ended) {
+    const Tally expected = WallOf(static_cast<int>(state.range(0)));
+    if (ended.bodies != expected.bodies || !(std::abs(ended.poses - expected.poses) <= 1e-3 * (1.0 + std::abs(expected.poses))))
+        state.SkipWithError(("ended with " + std::to_string(ended.bodies) + " bodies (pose sum " + std::to_string(ended.poses) +
+                             "), not the wall's " + std::to_string(expected.bodies) + " (" + std::to_string(expected.poses) + ")")
+                                .c_str());
 }
 
 /// The raw side: one Bullet world with Bullet's own parts, the floor and the resting ball; the wall's bricks are
@@ -122,9 +181,117 @@ struct RawWorld : raw_bullet::World {
         for (auto& brick : bricks) world.removeRigidBody(brick.get());
         bricks.clear();
     }
+    Tally TallyBricks() const {
+        Tally tally;
+        for (const auto& brick : bricks)
+            if (brick->isInWorld()) tally.Add(brick->getWorldTransform());
+        return tally;
+    }
     /// Bullet's pair search over what was filed (the first step's broadphase part).
     void FindPairs() { broadphase.calculateOverlappingPairs(&dispatcher); }
     void Step() { world.stepSimulation(0.02f, 1, 0.02f); }
+};
+
+/// The wall as one static body: a compound shape whose children all share the one sphere, one child per brick. A
+/// fresh build makes the shape and the body anew; a re-placed one moves the children of the kept shape.
+struct CompoundWall {
+    RawWorld& raw;
+    std::unique_ptr<btCompoundShape> shape;
+    std::unique_ptr<btRigidBody> body;
+
+    explicit CompoundWall(RawWorld& raw) : raw(raw) {}
+    ~CompoundWall() { Remove(); }
+    void Remove() {
+        if (body) raw.world.removeRigidBody(body.get());
+        body.reset();
+        shape.reset();
+    }
+    void Build(const std::vector<btVector3>& cells) {
+        Remove();
+        shape = std::make_unique<btCompoundShape>(true, static_cast<int>(cells.size()));
+        btTransform child = btTransform::getIdentity();
+        for (const btVector3& cell : cells) {
+            child.setOrigin(cell);
+            shape->addChildShape(child, &raw.brickShape);
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape.get());
+        body = std::make_unique<btRigidBody>(info);
+        raw.AddBrick(*body);
+        raw.FindPairs();
+    }
+    /// The same number of bricks, placed where the cells say.
+    void Replace(const std::vector<btVector3>& cells) {
+        raw.world.removeRigidBody(body.get());
+        btTransform child = btTransform::getIdentity();
+        for (int i = 0; i < shape->getNumChildShapes(); ++i) {
+            child.setOrigin(cells[static_cast<size_t>(i)]);
+            shape->updateChildTransform(i, child, false);
+        }
+        shape->recalculateLocalAabb();
+        raw.AddBrick(*body);
+        raw.FindPairs();
+    }
+    Tally TallyBricks() const {
+        Tally tally;
+        if (!body || !body->isInWorld()) return tally;
+        for (int i = 0; i < shape->getNumChildShapes(); ++i) tally.Add(body->getWorldTransform() * shape->getChildTransform(i));
+        return tally;
+    }
+};
+
+/// The bricks as static objects kept out of the dynamics world: made as collision objects and filed in the
+/// broadphase alone, so no step of the world visits them, while the pair search, the contacts and the queries still
+/// find them. Filed in a balanced order with the pair search deferred to one pass.
+struct BroadphaseWall {
+    RawWorld& raw;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    explicit BroadphaseWall(RawWorld& raw) : raw(raw) { raw.broadphase.m_deferedcollide = true; }
+    ~BroadphaseWall() { Remove(); }
+    void Remove() {
+        for (auto& object : objects) Unfile(*object);
+        objects.clear();
+    }
+    void Build(const std::vector<btVector3>& cells, const std::vector<uint32_t>& order) {
+        Remove();
+        objects.reserve(order.size());
+        for (uint32_t i : order) {
+            objects.push_back(std::make_unique<btCollisionObject>());
+            btCollisionObject& object = *objects.back();
+            object.setCollisionShape(&raw.brickShape);
+            object.getWorldTransform().setOrigin(cells[i]);
+            File(object);
+        }
+        raw.FindPairs();
+    }
+    void Replace(const std::vector<btVector3>& cells, const std::vector<uint32_t>& order) {
+        for (auto& object : objects) Unfile(*object);
+        for (size_t k = 0; k < order.size(); ++k) {
+            objects[k]->getWorldTransform().setOrigin(cells[order[k]]);
+            File(*objects[k]);
+        }
+        raw.FindPairs();
+    }
+    void File(btCollisionObject& object) {
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        object.setBroadphaseHandle(raw.broadphase.createProxy(min, max, SPHERE_SHAPE_PROXYTYPE, &object,
+                                                              RawWorld::kBrickGroup, ~RawWorld::kBrickGroup,
+                                                              &raw.dispatcher));
+    }
+    void Unfile(btCollisionObject& object) {
+        btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+        if (!proxy) return;
+        raw.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &raw.dispatcher);
+        raw.broadphase.destroyProxy(proxy, &raw.dispatcher);
+        object.setBroadphaseHandle(nullptr);
+    }
+    Tally TallyBricks() const {
+        Tally tally;
+        for (const auto& object : objects)
+            if (object->getBroadphaseHandle()) tally.Add(object->getWorldTransform());
+        return tally;
+    }
 };
 
 }  // namespace wall_bench

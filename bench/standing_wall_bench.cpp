@@ -1,16 +1,29 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include "engine/physics/BalancedOrder.h"
 #include "game_Wall.h"
 
 namespace {
 
 // A frame while a level's wall stands and no ball is near: the physics step and the frame's preparation for drawing
-// (headless, as every frame prepares it), against one step of a raw Bullet world holding the same static wall, the
-// floor and the resting ball — with Bullet's defaults, and tuned as a careful user would (resting objects keep their
-// bounds instead of having them refreshed every step).
+// (headless, as every frame prepares it), against one step of a raw Bullet world holding the same wall, the floor and
+// the resting ball:
+//   - the bricks as static bodies in the world, with Bullet's defaults, and tuned as a careful user would (resting
+//     objects keep their bounds instead of having them refreshed every step);
+//   - the wall as one static body of a compound shape whose children share one sphere;
+//   - the bricks as static objects kept out of the dynamics world, in its broadphase alone.
+// Every benchmark ends by checking that its side holds the game's wall (count and pose checksum) and fails if not.
+using wall_bench::BroadphaseWall;
+using wall_bench::CompoundWall;
 using wall_bench::GameWall;
 using wall_bench::RawWorld;
 using wall_bench::WallSides;
+
+constexpr int kSettleSteps = 150;  // past the load and the ball falling asleep, and the broadphase's tidying after it
 
 void BM_StandingWall_Engine(benchmark::State& state) {
     GameWall wall(static_cast<int>(state.range(0)));
@@ -18,6 +31,7 @@ void BM_StandingWall_Engine(benchmark::State& state) {
     wall.Settle();
     for (auto _ : state) wall.scene.Tick(0.02f);
     state.counters["bricks"] = wall.creator->GetTotalBrickCount();
+    wall_bench::CheckSameWall(state, wall_bench::TallyOf(wall));
 }
 BENCHMARK(BM_StandingWall_Engine)->Apply(WallSides)->Unit(benchmark::kMicrosecond);
 
@@ -25,9 +39,10 @@ void RawStanding(benchmark::State& state, bool tuned) {
     RawWorld raw;
     raw.world.setForceUpdateAllAabbs(!tuned);
     for (const btVector3& cell : wall_bench::GridCells(static_cast<int>(state.range(0)))) raw.AddBrick(raw.MakeBrick(cell));
-    for (int i = 0; i < 150; ++i) raw.Step();
+    for (int i = 0; i < kSettleSteps; ++i) raw.Step();
     for (auto _ : state) raw.Step();
     state.counters["bricks"] = static_cast<double>(raw.bricks.size());
+    wall_bench::CheckSameWall(state, raw.TallyBricks());
 }
 
 void BM_StandingWall_RawDefaults(benchmark::State& state) { RawStanding(state, false); }
@@ -35,5 +50,67 @@ BENCHMARK(BM_StandingWall_RawDefaults)->Apply(WallSides)->Unit(benchmark::kMicro
 
 void BM_StandingWall_RawTuned(benchmark::State& state) { RawStanding(state, true); }
 BENCHMARK(BM_StandingWall_RawTuned)->Apply(WallSides)->Unit(benchmark::kMicrosecond);
+
+void BM_StandingWall_RawCompound(benchmark::State& state) {
+    RawWorld raw;
+    raw.world.setForceUpdateAllAabbs(false);
+    CompoundWall wall(raw);
+    wall.Build(wall_bench::GridCells(static_cast<int>(state.range(0))));
+    for (int i = 0; i < kSettleSteps; ++i) raw.Step();
+    for (auto _ : state) raw.Step();
+    wall_bench::CheckSameWall(state, wall.TallyBricks());
+}
+BENCHMARK(BM_StandingWall_RawCompound)->Apply(WallSides)->Unit(benchmark::kMicrosecond);
+
+void BM_StandingWall_RawBroadphaseOnly(benchmark::State& state) {
+    RawWorld raw;
+    raw.world.setForceUpdateAllAabbs(false);
+    BroadphaseWall wall(raw);
+    const std::vector<btVector3>& cells = wall_bench::GridCells(static_cast<int>(state.range(0)));
+    std::vector<engine::Vector3> centres;
+    for (const btVector3& c : cells) centres.emplace_back(c.x(), c.y(), c.z());
+    wall.Build(cells, engine::BalancedOrder(centres));
+    for (int i = 0; i < kSettleSteps; ++i) raw.Step();
+    for (auto _ : state) raw.Step();
+    wall_bench::CheckSameWall(state, wall.TallyBricks());
+}
+BENCHMARK(BM_StandingWall_RawBroadphaseOnly)->Apply(WallSides)->Unit(benchmark::kMicrosecond);
+
+// The 200 frames after the resting ball falls asleep, each timed: the worst of them against the steady frame (the
+// median of 200 frames long after, once whatever the physics tidies when nothing moves any more is done). An average
+// over thousands of frames would hide such a spell. Five runs, each on a wall of its own; the median run is
+// reported, so a frame the scheduler cut in two on a busy machine does not pass for the worst.
+std::vector<double> TimedTicks(GameWall& wall, int frames) {
+    std::vector<double> ticks;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        wall.scene.Tick(0.02f);
+        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ticks.begin(), ticks.end());
+    return ticks;
+}
+
+void BM_StandingWall_EngineWorstAfterSleep(benchmark::State& state) {
+    std::vector<double> worst, steady;
+    for (auto _ : state) {
+        GameWall wall(static_cast<int>(state.range(0)));
+        wall.Load();
+        wall.scene.Tick(0.02f);
+        engine::Rigidbody* ball = wall.scene.Find("Ball")->GetComponent<engine::Rigidbody>();
+        for (int i = 0; i < 1000 && !ball->IsSleeping(); ++i) wall.scene.Tick(0.02f);
+        if (!ball->IsSleeping()) state.SkipWithError("the ball never fell asleep");
+        worst.push_back(TimedTicks(wall, 200).back());
+        for (int i = 0; i < 40000; ++i) wall.scene.Tick(0.02f);
+        steady.push_back(TimedTicks(wall, 200)[100]);
+        if (!ball->IsSleeping()) state.SkipWithError("the ball woke");
+    }
+    std::sort(worst.begin(), worst.end());
+    std::sort(steady.begin(), steady.end());
+    state.counters["worst_us"] = worst[worst.size() / 2];
+    state.counters["steady_us"] = steady[steady.size() / 2];
+    state.counters["worst_over_steady"] = worst[worst.size() / 2] / steady[steady.size() / 2];
+}
+BENCHMARK(BM_StandingWall_EngineWorstAfterSleep)->Arg(64)->Arg(128)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
