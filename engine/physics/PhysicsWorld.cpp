@@ -428,6 +428,10 @@ void PhysicsWorld::FixedStep(float step) {
     }
     SyncTransforms();
     BeforeStep();
+    // Whenever a body comes to rest Bullet moves it into the fixed tree and then re-sorts the whole tree, a few dozen
+    // leaves a step until every leaf has had its turn: a hundred steps at 60 times a standing step's cost at 64² (at
+    // 128², 360 times). The fixed tree is built balanced (FixedTree) and a resting body is one leaf more: it needs none.
+    bullet_->broadphase().m_fixedleft = 0;
     bullet_->world().stepSimulation(step, 0, step);  // exactly one step: the frame loop owns the clock
     WritePoses();
     contacts_->Collect(bullet_->dispatcher(), events_);
