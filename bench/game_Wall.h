@@ -132,7 +132,7 @@ inline Tally WallOf(int side) {
 /// Fails the benchmark unless the side ended with the game's wall.
 inline void CheckSameWall(benchmark::State& state, const Tally& ended) {
     const Tally expected = WallOf(static_cast<int>(state.range(0)));
-    if (ended.bodies != expected.bodies || !(std::abs(ended.poses - expected.poses) <= 1e-3 * (1.0 + std::abs(expected.poses))))
+    if (ended.bodies != expected.bodies || !(std::abs(ended.poses - expected.poses) <= 1e-9 * (1.0 + std::abs(expected.poses))))
         state.SkipWithError(("ended with " + std::to_string(ended.bodies) + " bodies (pose sum " + std::to_string(ended.poses) +
                              "), not the wall's " + std::to_string(expected.bodies) + " (" + std::to_string(expected.poses) + ")")
                                 .c_str());
