@@ -235,8 +235,9 @@ bool Rigidbody::DrawnMatrix(const Transform& t, Matrix4& out) const {
     // Moved by game code since the step: the transform is the truth.
     if (!interpolating_ || transform().changeCount() != syncedChangeCount_) return false;
     const Pose drawn = InterpolatedPose(scene().time().fixedStepFraction());
-    const glm::mat4 last = RigidMatrix(current_);
-    out = RigidMatrix(drawn) * glm::inverse(last) * t.localToWorldMatrix();
+    // From the stepped pose to the drawn one: a rigid motion, whose inverse needs no general 4 × 4 inverse.
+    const Quaternion turn = drawn.rotation * glm::conjugate(current_.rotation);
+    out = RigidMatrix({drawn.position - turn * current_.position, turn}) * t.localToWorldMatrix();
     return true;
 }
 

@@ -42,6 +42,37 @@ TEST(PhysicsInterpolation, DrawnPoseTrailsGameTimeByOneStepInSlowMotion) {
     EXPECT_GT(interpolatedFrames, 100);
 }
 
+TEST(PhysicsInterpolation, ASpinningBodyCarriesItsChildrenRoundItsDrawnPose) {
+    PhysicsScene s;
+    s.SetStep(1.0f / 60.0f);
+    s.scene().time().SetTimeScale(0.2f);
+    auto& ball = s.Sphere("ball", {2, 0, 0}, 0.5f, Body::Free);
+    ball.transform().SetRotation(glm::angleAxis(0.7f, Vector3(1, 0, 0)));  // turned off the axis it spins about
+    auto& body = s.BodyOf(ball);
+    body.SetUseGravity(false);
+    body.SetAngularDrag(0.0f);
+    body.SetVelocity({1, 0, 0});
+    body.SetAngularVelocity({0, 0, 2});
+    auto& view = s.scene().CreateObject("view");
+    view.transform().SetParent(&ball.transform(), false);
+    view.transform().SetLocalPosition({0, 1, 0});
+    view.transform().SetLocalRotation(glm::angleAxis(0.3f, engine::Vector3(1, 0, 0)));
+    int checked = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        s.Step();
+        engine::Matrix4 m;
+        if (!body.DrawnMatrix(view.transform(), m)) continue;
+        const engine::Pose drawn = body.InterpolatedPose(s.scene().time().fixedStepFraction());
+        const engine::Matrix4 expected = glm::mat4_cast(drawn.rotation * view.transform().localRotation());
+        const engine::Vector3 offset = drawn.rotation * view.transform().localPosition();
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) ASSERT_NEAR(m[c][r], expected[c][r], 1e-4f) << "frame " << frame;
+        ASSERT_NEAR(glm::distance(engine::Vector3(m[3]), drawn.position + offset), 0.0f, 1e-4f) << "frame " << frame;
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
 TEST(PhysicsInterpolation, TeleportedOrRestingBodiesDrawWhereTheyAre) {
     PhysicsScene s;
     auto& ball = s.Sphere("ball", {0, 5, 0}, 0.5f, Body::Free);
