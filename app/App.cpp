@@ -25,6 +25,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/PageState.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -161,6 +162,7 @@ private:
     engine::InputSource* input() const { return recorder_ ? recorder_.get() : driver_.get(); }
 
     int PlayHeadless() {
+        scene_.System<engine::RenderSystem>().SetPreparing(false);  // nothing is drawn: no frame is prepared
         scene_.SetInputSource(input());
         int exitCode = 0;
         if (budget_) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -12,17 +13,19 @@
 #include "app/scene/GameScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/player/PlayerDemolishScoreManager.h"
 
 namespace {
 
-// The autopilot playing headless, as `--headless --autoplay` does: how much game time a real second simulates, on
+// The autopilot playing headless, as `--headless --autoplay` does: how much game time a second of CPU simulates, on
 // the first shipped level and on square walls of 64 (the largest a level may have) and 128 bricks a side, and the
 // cost of a frame while balls blast the largest shipped wall.
 struct Run {
-    Run(const LevelManifest& manifest, int levelIndex) {
+    /// Headless, as `--headless` runs: frames are not prepared for drawing, unless asked.
+    Run(const LevelManifest& manifest, int levelIndex, bool preparing = false) {
         folder = std::filesystem::temp_directory_path() / "wallop-bench-autoplay";
         std::filesystem::remove_all(folder);
         store = engine::KeyValueStore::Open(folder);
@@ -32,6 +35,7 @@ struct Run {
         refs = BuildGameScene(scene, manifest);
         pilot = std::make_unique<Autopilot>(scene, refs);
         scene.SetInputSource(pilot.get());
+        scene.System<engine::RenderSystem>().SetPreparing(preparing);
     }
     ~Run() {
         scene.SetInputSource(nullptr);
@@ -82,33 +86,44 @@ const LevelManifest& SquareWall(int side) {
 }
 
 constexpr float kStep = 1.0f / 60.0f;
+
+// The thread's own CPU time: on a busy machine the rate a run would reach with the processor to itself.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 /// Past the menu and the level's first throws: frames from here on are steady play.
 constexpr int kSteadyFrom = 60 * 10;
 
-// Arg 0 plays the first shipped level; any other, a square wall of that side.
+// Arg 0 plays the first shipped level; any other, a square wall of that side. The second argument 1 prepares every
+// frame for drawing as a window would, as headless runs did before they skipped it.
 void BM_AutoplayGameSecondsPerRealSecond(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        Run run(side == 0 ? Shipped() : SquareWall(side), 0);
-        const auto start = std::chrono::steady_clock::now();
+        Run run(side == 0 ? Shipped() : SquareWall(side), 0, state.range(1) != 0);
+        const double start = ThreadSeconds();
         uint64_t allocations = 0;
         for (int frame = 0; frame < 60 * 60; ++frame) {  // one minute of play
             if (frame == kSteadyFrom) allocations = allocation_count::Total();
             run.scene.Tick(kStep);
         }
         allocations = allocation_count::Total() - allocations;
-        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = ThreadSeconds() - start;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / (60 * 60 - kSteadyFrom);
-        state.counters["game_s_per_real_s"] = run.scene.time().timeAsDouble() / real;
+        state.counters["game_s_per_cpu_s"] = run.scene.time().timeAsDouble() / cpu;
         state.counters["bricks_down"] = run.refs.playerBricks->GetDemolishedBrickCount() +
                                         run.refs.botBricks->GetDemolishedBrickCount();
     }
 }
-BENCHMARK(BM_AutoplayGameSecondsPerRealSecond)->Arg(0)->Arg(64)->Arg(128)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayGameSecondsPerRealSecond)
+    ->ArgsProduct({{0, 64, 128}, {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayFrameDuringBlastsOnTheLargestWall(benchmark::State& state) {
     for (auto _ : state) {
-        Run run(Shipped(), LargestShippedLevel());
+        Run run(Shipped(), LargestShippedLevel(), true);  // frames as a window shows them
         std::vector<double> blastFrames;
         int bricks = 0;
         for (int frame = 0; frame < 60 * 45; ++frame) {

@@ -38,18 +38,41 @@ constexpr float kGravity = 9.81f - throwtuning::kBallExtraGravity.y;
 
 }  // namespace
 
+namespace {
+
+template <class T>
+std::vector<engine::Handle<T>> HandlesOf(const engine::Scene& scene) {
+    std::vector<engine::Handle<T>> handles;
+    for (const T* found : scene.FindObjectsOfType<T>(true)) handles.emplace_back(found);
+    return handles;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(engine::Scene& scene, const GameSceneRefs& refs, uint64_t seed, SpendPolicy spend)
+    : scene_(scene),
+      player_(*refs.player),
+      basket_(*refs.basket),
+      pointer_(*refs.pointer),
+      random_(seed),
+      spend_(spend),
+      levelUpPanels_(HandlesOf<LevelUpPanelHandler>(scene)),
+      gameOverPanels_(HandlesOf<GameOverPanelHandler>(scene)),
+      popups_(HandlesOf<AbstractPopup>(scene)),
+      upgrades_(HandlesOf<UpgradeButton>(scene)) {}
+
 const engine::UiButton* Autopilot::ButtonToPress(bool onMenu, bool& panelShown) {
     panelShown = false;
     const auto pressable = [](const engine::UiButton* button) {
         return button && button->gameObject().activeInHierarchy() && button->interactable();
     };
-    for (const LevelUpPanelHandler* panel : scene_.FindObjectsOfType<LevelUpPanelHandler>(true))
-        if (panel->IsShown()) {
+    for (const auto& panel : levelUpPanels_)
+        if (panel && panel->IsShown()) {
             panelShown = true;
             return pressable(panel->_nextLevelButton) ? panel->_nextLevelButton : nullptr;
         }
-    for (const GameOverPanelHandler* panel : scene_.FindObjectsOfType<GameOverPanelHandler>(true))
-        if (panel->IsShown()) {
+    for (const auto& panel : gameOverPanels_)
+        if (panel && panel->IsShown()) {
             panelShown = true;
             return pressable(panel->_continueButton) ? panel->_continueButton : nullptr;
         }
@@ -57,8 +80,9 @@ const engine::UiButton* Autopilot::ButtonToPress(bool onMenu, bool& panelShown) 
     if (!onMenu || shopped_ || spend_ == SpendPolicy::None) return nullptr;
     // A button is pressable while it is affordable and below its top.
     std::vector<const UpgradeButton*> forSale;
-    for (const UpgradeButton* upgrade : scene_.FindObjectsOfType<UpgradeButton>())
-        if (pressable(upgrade->_upgradeButton)) forSale.push_back(upgrade);
+    for (const auto& upgrade : upgrades_)
+        if (upgrade && upgrade->gameObject().activeInHierarchy() && pressable(upgrade->_upgradeButton))
+            forSale.push_back(upgrade.Get());
     if (spend_ == SpendPolicy::All) {
         // Raise after raise, a tap each, the cheapest first so the coins spread over the upgrades;
         // the visit is done when nothing is left for sale.
@@ -85,8 +109,8 @@ void Autopilot::TapButton(engine::InputState& state, const engine::UiButton& but
 }
 
 bool Autopilot::AnyPanelShown() const {
-    for (const AbstractPopup* popup : scene_.FindObjectsOfType<AbstractPopup>(true))
-        if (popup->IsShown()) return true;
+    for (const auto& popup : popups_)
+        if (popup && popup->IsShown()) return true;
     return false;
 }
 

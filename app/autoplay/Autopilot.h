@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "app/autoplay/SpendPolicy.h"
 #include "app/scene/GameScene.h"
+#include "engine/core/Object.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
@@ -17,8 +19,12 @@ class Transform;
 namespace engine {
 class UiButton;
 }
+class AbstractPopup;
+class GameOverPanelHandler;
+class LevelUpPanelHandler;
 class MouseInputController;
 class PlayerController;
+class UpgradeButton;
 
 /// Plays like a casual player through the pointer, as a finger would: taps through the menu,
 /// shopping there as its spend policy says, presses the level-end panels' collect
@@ -28,9 +34,9 @@ class PlayerController;
 /// bot's) are the same whether the autopilot plays or a recording of it is replayed.
 class Autopilot final : public engine::InputSource {
 public:
-    Autopilot(engine::Scene& scene, const GameSceneRefs& refs, uint64_t seed = 0, SpendPolicy spend = SpendPolicy::Some)
-        : scene_(scene), player_(*refs.player), basket_(*refs.basket), pointer_(*refs.pointer), random_(seed),
-          spend_(spend) {}
+    /// The scene's panels and upgrade buttons are looked up here, once: they are built with the scene, and a frame
+    /// between levels then reads them without walking the scene.
+    Autopilot(engine::Scene& scene, const GameSceneRefs& refs, uint64_t seed = 0, SpendPolicy spend = SpendPolicy::Some);
 
     void Pump(engine::InputState& state, double unscaledTime) override;
 
@@ -75,4 +81,8 @@ private:
     /// Whether this menu visit is done shopping.
     bool shopped_ = false;
     SpendPolicy spend_;
+    std::vector<engine::Handle<LevelUpPanelHandler>> levelUpPanels_;
+    std::vector<engine::Handle<GameOverPanelHandler>> gameOverPanels_;
+    std::vector<engine::Handle<AbstractPopup>> popups_;
+    std::vector<engine::Handle<UpgradeButton>> upgrades_;
 };

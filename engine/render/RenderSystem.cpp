@@ -68,6 +68,7 @@ void RenderSystem::Remove(MeshRenderer& renderer) {
 
 void RenderSystem::Draw() {
     StepParticles();
+    if (!preparing_) return;
     PrepareFrame();
     if (presenting_) backend_->Render(frame_);
 }

@@ -35,6 +35,9 @@ public:
     /// False while frames run that nobody will see (a run stepping faster than it shows): they are
     /// prepared as every frame is, but not handed to the backend.
     void SetPresenting(bool presenting) { presenting_ = presenting; }
+    /// False where no frame is ever drawn or read (a headless run): frames are not prepared at all. Particle
+    /// systems still step, for what they emit draws on the game's random generator.
+    void SetPreparing(bool preparing) { preparing_ = preparing; }
     /// Drawn over the scene in place of the UI system's list (tools and tests), laid out again every
     /// frame; null restores the UI system's, which is laid out again only when it changed.
     void SetOverlay(const UiDrawList* overlay) { overlay_ = overlay; }
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     const UiDrawList* overlay_ = nullptr;
     bool presenting_ = true;
+    bool preparing_ = true;
     const UiDrawList* overlayBuiltFrom_ = nullptr;
     uint64_t overlayBuild_ = UINT64_MAX;  // the UI system's build count the overlay was made from
     FramePacket frame_;
