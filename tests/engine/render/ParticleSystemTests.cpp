@@ -2,7 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <vector>
+
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "support/SceneHarness.h"
@@ -176,3 +179,32 @@ TEST_F(ParticleTest, PlayOnAwakeStartsOnceTheTemplateIsBuilt) {
 }
 
 }  // namespace
+
+// A headless run prepares no frame; its particles still live and draw on the shared generator as a shown frame's do.
+TEST(ParticlesUnprepared, AFrameNobodyDrawsIsNotPreparedButItsParticlesPlayAlike) {
+    std::vector<float> nextDraw;
+    std::vector<int> particles;
+    std::vector<size_t> drawsPrepared;
+    for (const bool preparing : {true, false}) {
+        engine::Random::Seed(11);
+        testing_support::SceneHarness h(0.1f);
+        auto& camera = h.scene().CreateObject("Main Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<engine::Camera>();
+        auto& renderer = h.scene().System<engine::RenderSystem>();
+        renderer.SetPreparing(preparing);
+        auto& system = h.scene().CreateObject("effect").AddComponent<ParticleSystem>();
+        system.settings.rateOverTime = 30;
+        system.settings.startLifetime = {0.2f, 0.6f};
+        system.Play();
+        h.Step(8);
+        particles.push_back(system.particleCount());
+        drawsPrepared.push_back(renderer.lastFrame().transparent.size());
+        nextDraw.push_back(engine::Random::Value());
+    }
+    EXPECT_GT(drawsPrepared[0], 0u) << "a shown frame draws the particles";
+    EXPECT_EQ(drawsPrepared[1], 0u) << "nothing prepared";
+    EXPECT_GT(particles[0], 0);
+    EXPECT_EQ(particles[1], particles[0]);
+    EXPECT_EQ(nextDraw[1], nextDraw[0]) << "the same draws taken from the generator";
+}
