@@ -30,7 +30,16 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<Cont
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         // Contacts need a free body; triggers report any mover.
         if (!trigger && !IsFree(o0) && !IsFree(o1)) continue;
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+        // Between two one-shape objects every point is of the same pair, which keeps its first penetrating point (or
+        // its first): that one alone is taken, sparing the sort the rest (a box resting on another has four).
+        const int points = manifold->getNumContacts();
+        int from = 0, to = points;
+        if (points > 1 && !o0->getCollisionShape()->isCompound() && !o1->getCollisionShape()->isCompound()) {
+            while (from < points - 1 && manifold->getContactPoint(from).getDistance() > 0) ++from;
+            if (manifold->getContactPoint(from).getDistance() > 0) from = 0;
+            to = from + 1;
+        }
+        for (int p = from; p < to; ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             Collider* c0 = PhysicsWorld::ColliderOf(o0, point.m_index0);
             Collider* c1 = PhysicsWorld::ColliderOf(o1, point.m_index1);
