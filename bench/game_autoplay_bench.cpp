@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "AllocationCount.h"
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/LevelReport.h"
 #include "app/content/LevelManifest.h"
 #include "app/scene/GameScene.h"
 #include "engine/core/Random.h"
@@ -64,10 +66,10 @@ int LargestShippedLevel() {
 
 /// One level, against the bot, whose wall is a square picture of side × side bricks in bands of colour, standing
 /// where the shipped walls stand; it lasts the whole minute.
-const LevelManifest& SquareWall(int side) {
+const LevelManifest& SquareWall(int side, int percent = 100) {
     static std::vector<std::unique_ptr<LevelManifest>> made;
     for (const auto& manifest : made)
-        if (manifest->levels[0].picture->width() == side) return *manifest;
+        if (manifest->levels[0].picture->width() == side && manifest->levels[0].percent == percent) return *manifest;
     auto picture = std::make_shared<engine::Texture>(side, side, engine::Color::White());
     for (int x = 0; x < side; ++x)
         for (int y = 0; y < side; ++y) picture->SetPixel(x, y, {0.3f + 0.1f * static_cast<float>(y % 7), 0.4f, 0.6f, 1});
@@ -76,7 +78,7 @@ const LevelManifest& SquareWall(int side) {
     entry.name = "Square";
     entry.picture = picture;
     entry.bot = true;
-    entry.percent = 100;
+    entry.percent = percent;
     entry.wall = Shipped().levels[0].wall;
     entry.basket = entry.wall + glm::vec3(1, 1.2f + static_cast<float>(side) * 0.25f, 0);
     manifest->levels.push_back(entry);
@@ -143,5 +145,52 @@ void BM_AutoplayFrameDuringBlastsOnTheLargestWall(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutoplayFrameDuringBlastsOnTheLargestWall)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What --frame-times shows, over 20 levels the autopilot plays against the bot on one wall (played again and again):
+// the CPU milliseconds of each whole frame (update, physics and drawing), every frame prepared for drawing as a window's
+// is. Arg 0 is the largest shipped wall; any other, a square wall of that side with some 200 bricks to knock down (the
+// share a level asks for, in whole percent), so that a level lasts a minute or two as a shipped one does.
+const LevelManifest& LargestShippedAlone() {
+    static const LevelManifest manifest = [] {
+        LevelManifest one;
+        one.levels.push_back(Shipped().levels[static_cast<size_t>(LargestShippedLevel())]);
+        one.levels[0].place = 0;
+        one.entryCount = 1;
+        return one;
+    }();
+    return manifest;
+}
+
+struct FrameTotals final : engine::FrameCostListener {
+    void FrameEnded(uint64_t, double, const engine::FrameCost& cost) override {
+        ms.push_back(cost.updateMs + cost.physicsMs + cost.drawingMs);
+    }
+    std::vector<double> ms;
+};
+
+void BM_AutoplayFrameTimesOverTwentyLevels(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const int percent = std::max(1, static_cast<int>(std::lround(200.0 * 100.0 / (side * side))));
+        Run run(side == 0 ? LargestShippedAlone() : SquareWall(side, percent), 0, true);
+        std::FILE* quiet = std::fopen("/dev/null", "w");
+        auto& report = run.scene.CreateObject("Level Report").AddComponent<LevelReport>();
+        report._refs = run.refs;
+        report._out = quiet;
+        FrameTotals frames;
+        run.scene.SetFrameCostListener(&frames);
+        constexpr int kLevels = 20, kMostFrames = 20 * 60 * 600;
+        while (report.levelsEnded() < kLevels && static_cast<int>(frames.ms.size()) < kMostFrames) run.scene.Tick(kStep);
+        run.scene.SetFrameCostListener(nullptr);
+        std::fclose(quiet);
+        if (report.levelsEnded() < kLevels) state.SkipWithError("the levels did not end");
+        std::sort(frames.ms.begin(), frames.ms.end());
+        state.counters["p50_ms"] = frames.ms[frames.ms.size() / 2];
+        state.counters["p99_ms"] = frames.ms[frames.ms.size() * 99 / 100];
+        state.counters["worst_ms"] = frames.ms.back();
+        state.counters["frames"] = static_cast<double>(frames.ms.size());
+    }
+}
+BENCHMARK(BM_AutoplayFrameTimesOverTwentyLevels)->Arg(0)->Arg(64)->Arg(128)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

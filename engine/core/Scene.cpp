@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -346,24 +347,30 @@ void Scene::RunPass(FramePass pass, const char* callback, F&& call) {
 
 namespace {
 
-/// Splits a frame's time into its parts; with no listener it reads no clock.
+/// Splits a frame's CPU time into its parts, on the thread's own clock (time the thread spent waiting for the processor
+/// is no part of the frame's cost); with no listener it reads no clock.
 class FrameStopwatch {
 public:
     explicit FrameStopwatch(bool running) : running_(running) {
-        if (running_) mark_ = Clock::now();
+        if (running_) mark_ = NowMs();
     }
     /// Adds the time since the last lap to the part.
     void Lap(double& part) {
         if (!running_) return;
-        const Clock::time_point now = Clock::now();
-        part += std::chrono::duration<double, std::milli>(now - mark_).count();
+        const double now = NowMs();
+        part += now - mark_;
         mark_ = now;
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    static double NowMs() {
+        timespec now{};
+        if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)  // a platform without the thread's clock: real time
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    }
     bool running_;
-    Clock::time_point mark_;
+    double mark_ = 0.0;
 };
 
 }  // namespace
