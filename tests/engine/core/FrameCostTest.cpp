@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "engine/core/SceneSystem.h"
@@ -11,11 +11,16 @@ namespace {
 using engine::Component;
 using engine::FrameCost;
 
-// Holds the CPU for a few milliseconds, so the part of the frame it runs in is plainly the largest.
+// Spends a few milliseconds of the thread's CPU time, so the part of the frame it runs in is plainly the largest.
 constexpr double kBusyMs = 4.0;
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 void Busy() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kBusyMs);
-    while (std::chrono::steady_clock::now() < end) {
+    const double end = ThreadMs() + kBusyMs;
+    while (ThreadMs() < end) {
     }
 }
 
