@@ -78,14 +78,32 @@ BENCHMARK(BM_StandingWall_RawBroadphaseOnly)->Apply(WallSides)->Unit(benchmark::
 
 // The 200 frames after the resting ball falls asleep, each timed: the worst of them against the steady frame (the
 // median of 200 frames long after, once whatever the physics tidies when nothing moves any more is done). An average
-// over thousands of frames would hide such a spell. Five runs, each on a wall of its own; the median run is
-// reported, so a frame the scheduler cut in two on a busy machine does not pass for the worst.
+// over thousands of frames would hide such a spell. Frames are timed on the thread's CPU clock, less what reading the
+// clock itself costs, so a frame the scheduler paused on a busy machine does not pass for the worst; five runs, each
+// on a wall of its own, the median run reported.
+double ThreadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+double ClockCost() {
+    std::vector<double> reads;
+    for (int i = 0; i < 101; ++i) {
+        const double start = ThreadMicros();
+        reads.push_back(ThreadMicros() - start);
+    }
+    std::sort(reads.begin(), reads.end());
+    return reads[50];
+}
+
 std::vector<double> TimedTicks(GameWall& wall, int frames) {
+    const double clock = ClockCost();
     std::vector<double> ticks;
     for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMicros();
         wall.scene.Tick(0.02f);
-        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        ticks.push_back(ThreadMicros() - start - clock);
     }
     std::sort(ticks.begin(), ticks.end());
     return ticks;
