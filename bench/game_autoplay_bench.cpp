@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "AllocationCount.h"
+#include "ThreadClock.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/LevelReport.h"
 #include "app/content/LevelManifest.h"
@@ -88,13 +88,6 @@ const LevelManifest& SquareWall(int side, int percent = 100) {
 }
 
 constexpr float kStep = 1.0f / 60.0f;
-
-// The thread's own CPU time: on a busy machine the rate a run would reach with the processor to itself.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 /// Past the menu and the level's first throws: frames from here on are steady play.
 constexpr int kSteadyFrom = 60 * 10;
 

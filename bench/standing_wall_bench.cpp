@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include "engine/physics/BalancedOrder.h"
+#include "ThreadClock.h"
 #include "game_Wall.h"
 
 namespace {
@@ -81,11 +81,7 @@ BENCHMARK(BM_StandingWall_RawBroadphaseOnly)->Apply(WallSides)->Unit(benchmark::
 // over thousands of frames would hide such a spell. Frames are timed on the thread's CPU clock, less what reading the
 // clock itself costs, so a frame the scheduler paused on a busy machine does not pass for the worst; five runs, each
 // on a wall of its own, the median run reported.
-double ThreadMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
-}
+double ThreadMicros() { return ThreadSeconds() * 1e6; }
 
 double ClockCost() {
     std::vector<double> reads;
