@@ -63,7 +63,9 @@ TEST(PauseReplay, APausedAndResumedGameEndsAsOneNeverPaused) {
     };
     const std::string straight = play(false);
     EXPECT_EQ(play(true), straight);
-    EXPECT_GT(nlohmann::json::parse(straight)["bricksPlayer"].get<int>(), 0) << "a game was played";
+    // The counters are the current level's: a first level already won counts as played too.
+    const nlohmann::json state = nlohmann::json::parse(straight);
+    EXPECT_TRUE(state["bricksPlayer"].get<int>() > 0 || state["level"].get<int>() > 0) << "a game was played: " << straight;
 }
 
 // Paused, no clock moves, no body falls and the bot throws nothing; Escape closes the panel again.
