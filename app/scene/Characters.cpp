@@ -21,6 +21,7 @@
 #include "game/ball/BallPlaceholderController.h"
 #include "game/ball/BallReleaseBlend.h"
 #include "game/ball/BallSizeController.h"
+#include "game/ball/BallTrail.h"
 #include "game/ball/CustomGravity.h"
 #include "game/ball/HandBallController.h"
 #include "game/ball/HandsFollowBallController.h"
@@ -139,6 +140,19 @@ BallController& Ball(Scene& scene, const CharacterSettings& settings, const std:
     controller._forceFactor = ForceFactor();
     controller._arena = BallController::ArenaBox(tuning::kArenaHalfWidth, tuning::kArenaHeight);
     release._ballController = &controller;
+
+    // Its trail: a few translucent ghosts of it, on their own objects so they stay where it was.
+    auto& trail = ball.AddComponent<BallTrail>();
+    Color ghostColor = settings.ballColor;
+    ghostColor.a = kTrailAlpha;
+    const auto ghostMaterial = Material::Transparent(ghostColor, engine::Shading::Unlit);
+    for (int i = 0; i < kTrailGhosts; ++i) {
+        GameObject& ghost = scene.CreateObject(std::string(settings.isBot ? "Bot" : "Player") + " Ball Ghost");
+        Shape(scene, "View", ghost.transform(), primitives::Sphere(), Vector3(2.0f * kBallRadius), ghostMaterial);
+        ghost.SetActive(false);
+        trail._ghosts.emplace_back(&ghost);
+    }
+    trail._minSpeed = kTrailMinSpeed;
     return controller;
 }
 

@@ -26,6 +26,10 @@ constexpr float kVelocityModifier = 14.0f;
 /// Nearly two bricks across: big enough to read at a glance on a phone, and a blast starts
 /// three bricks wide.
 constexpr float kBallRadius = 0.2f;
+/// A ball faster than a brisk lob (9 m/s) trails five fading ghosts of itself, a frame apart.
+constexpr float kTrailMinSpeed = 9.0f;
+constexpr int kTrailGhosts = 5;
+constexpr float kTrailAlpha = 0.35f;
 /// Light next to a character (1.2): a hard hit shoves it a metre or less.
 constexpr float kBallMass = 0.25f;
 /// Lively bounces off the ground; off a brick (bounciness 0) it comes back at a fifth of its speed.

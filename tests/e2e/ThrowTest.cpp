@@ -6,6 +6,7 @@
 #include "e2e/GameSceneFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallController.h"
+#include "game/ball/BallTrail.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/input/MouseInputController.h"
@@ -99,6 +100,31 @@ TEST_F(Throw, TheThrownBallIsDrawnFromTheReleaseFrameAtTheHand) {
         << "outside the figure";
     h.Run(0.5f);
     EXPECT_EQ(view.localPosition(), glm::vec3(0.0f)) << "on its body again";
+}
+
+// A fast ball trails ghosts of where it just was, the older the smaller; a slow one none.
+TEST_F(Throw, AFastBallTrailsGhostsAndASlowOneNone) {
+    TapScreen();
+    const BallTrail& trail = *refs.player->_ballController->gameObject().GetComponent<BallTrail>();
+    ASSERT_FALSE(trail._ghosts.empty());
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& ghost : trail._ghosts) n += ghost->activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shown(), 0) << "held";
+    Drag({0.0f, throwtuning::kJoystickLength, 0.0f});  // straight up, hard
+    h.Step(static_cast<int>(trail._ghosts.size()) + 1);
+    ASSERT_GT(glm::length(refs.player->_ballController->Body()->velocity()), trail._minSpeed);
+    EXPECT_EQ(shown(), static_cast<int>(trail._ghosts.size()));
+    const glm::vec3 ball = refs.player->_ballController->transform().position();
+    const engine::Transform& newest = trail._ghosts.front()->transform();
+    const engine::Transform& oldest = trail._ghosts.back()->transform();
+    EXPECT_LT(newest.position().y, ball.y) << "behind the rising ball";
+    EXPECT_LT(oldest.position().y, newest.position().y);
+    EXPECT_LT(oldest.localScale().x, newest.localScale().x);
+    h.Run(4.0f);  // up, down and at rest
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(Throw, ADragInsideTheDeadZoneThrowsNothing) {
