@@ -93,7 +93,7 @@ constexpr int kSteadyFrom = 60 * 10;
 
 // Arg 0 plays the first shipped level; any other, a square wall of that side. The second argument 1 prepares every
 // frame for drawing as a window would, as headless runs did before they skipped it.
-void BM_AutoplayGameSecondsPerRealSecond(benchmark::State& state) {
+void BM_AutoplayGameSecondsPerCpuSecond(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Run run(side == 0 ? Shipped() : SquareWall(side), 0, state.range(1) != 0);
@@ -111,7 +111,7 @@ void BM_AutoplayGameSecondsPerRealSecond(benchmark::State& state) {
                                         run.refs.botBricks->GetDemolishedBrickCount();
     }
 }
-BENCHMARK(BM_AutoplayGameSecondsPerRealSecond)
+BENCHMARK(BM_AutoplayGameSecondsPerCpuSecond)
     ->ArgsProduct({{0, 64, 128}, {0, 1}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
