@@ -13,6 +13,7 @@
 #include "app/autoplay/PointerRecorder.h"
 #include "app/autoplay/PointerScript.h"
 #include "app/content/LevelManifest.h"
+#include "app/content/ProgressReset.h"
 #include "app/content/LevelsFolder.h"
 #include "app/scene/Analytics.h"
 #include "app/scene/GameScene.h"
@@ -257,6 +258,15 @@ private:
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    if (options.resetProgress) {
+        std::string error;
+        const std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, error);
+        if (dataFolder.empty()) {
+            std::fprintf(stderr, "wallop: %s\n", error.c_str());
+            return 1;
+        }
+        return ResetProgress(dataFolder);
+    }
     const std::filesystem::path levelsFolder = options.levelsDir.empty() ? InstalledLevelsFolder() : options.levelsDir;
     if (levelsFolder.empty()) {
         std::fprintf(stderr, "wallop: the game's levels (assets/levels) are not beside it; name a folder with --levels-dir\n");

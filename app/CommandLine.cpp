@@ -57,7 +57,8 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     AppOptions options;
     CLI::App app{"Wallop: knock the bricks off the wall before the bot does."};
     app.set_version_flag("--version", std::string("wallop ") + WALLOP_VERSION);
-    app.add_option("--data-dir", options.dataDir, "Folder for the saved game (default: the per-user data folder)")
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for the saved game (default: $XDG_DATA_HOME/wallop, that is ~/.local/share/wallop)")
         ->check(CLI::Validator(
             [](std::string& text) { return text.empty() ? std::string("expected a folder, got an empty path") : std::string(); },
             "DIR"));
@@ -126,6 +127,9 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
     app.add_flag("--check-levels", options.checkLevels,
                  "Check every level of the levels folder in use, a line per problem, then exit: 0 when all can be "
                  "played, 1 otherwise");
+    app.add_flag("--reset-progress", options.resetProgress,
+                 "Start over: move the saved game out of the data folder into a reset-DATE folder inside it, "
+                 "without asking, say what moved, then exit");
     app.footer("Exit status: 0 when the run went as asked; 1 when it could not (a file that cannot be read or "
                "written, no display, a level that never ends, levels with problems); " +
                std::to_string(AppOptions::kRefusedExitCode) + " when the command line is refused.");

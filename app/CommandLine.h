@@ -30,6 +30,7 @@ struct AppOptions {
     std::filesystem::path levelsDir;  // empty: the game's own levels
     bool checkLevels = false;  // check the levels in use and exit
     std::filesystem::path frameTimes;  // empty: frames are not timed
+    bool resetProgress = false;  // set the saved progress aside and exit
 
     static constexpr int kHeadlessFrames = 600;
     /// Bounds that keep counts in range: a million levels or a billion frames is days of play.

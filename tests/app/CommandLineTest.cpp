@@ -263,6 +263,35 @@ std::string StateLine(const std::string& output) {
     return start == std::string::npos ? "" : output.substr(start);
 }
 
+TEST_F(WallopRun, ResetProgressSetsTheSaveAsideWithoutAsking) {
+    const Outcome won = Wallop("--headless --autoplay --levels 1 --seed 1 " + DataDir());
+    ASSERT_EQ(won.exitCode, 0) << won.output;
+    ASSERT_NE(StateLine(won.output).find("\"level\":1"), std::string::npos) << won.output;
+
+    const Outcome reset = Wallop("--reset-progress " + DataDir() + " </dev/null");
+    EXPECT_EQ(reset.exitCode, 0) << reset.output;
+    static const std::regex said(R"(wallop: progress reset: removed (.*) from (.*), kept aside in (.*) \(move them back to undo\)\n)");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(reset.output, parts, said)) << reset.output;
+    EXPECT_NE(parts[1].str().find("store.sqlite3"), std::string::npos) << parts[1];
+    EXPECT_EQ(parts[2].str(), folder.string());
+    const std::filesystem::path aside = parts[3].str();
+    EXPECT_EQ(aside.parent_path(), folder);
+    EXPECT_TRUE(aside.filename().string().starts_with("reset-")) << aside;
+
+    const Outcome fresh = Wallop("--headless --frames 5 " + DataDir());
+    EXPECT_NE(StateLine(fresh.output).find("\"level\":0"), std::string::npos) << "a first launch again: " << fresh.output;
+    const Outcome kept = Wallop("--headless --frames 5 --data-dir " + aside.string());
+    EXPECT_NE(StateLine(kept.output).find("\"level\":1"), std::string::npos) << "the copy aside is the whole save: " << kept.output;
+
+    std::filesystem::remove_all(aside);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (!entry.path().filename().string().starts_with("reset-")) std::filesystem::remove_all(entry.path());
+    const Outcome nothing = Wallop("--reset-progress " + DataDir());
+    EXPECT_EQ(nothing.exitCode, 0);
+    EXPECT_EQ(nothing.output, "wallop: no saved progress in " + folder.string() + "; nothing removed\n");
+}
+
 TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
     const std::string recording = (folder / "session.txt").string();
     std::filesystem::create_directories(folder);
