@@ -30,15 +30,19 @@ const quantile = (values, q) => {
     report.firstFrameMs = await page.evaluate(() => window.wallop.firstFrameAt);
     await context.close();
 
-    // Frames of play on the largest wall, at the browser's own pace.
-    context = await browser.createBrowserContext();
-    ({page} = await open(context, base + "/?autoplay&seed=1&level=" + level));
-    await until("play to start", async () => (await page.evaluate(() => window.wallop.state().phase)) === "play", 60);
-    const from = await page.evaluate(() => window.wallop.frames.length);
-    await until("600 frames", () => page.evaluate((n) => window.wallop.frames.length >= n, from + 600), 300);
-    const frames = await page.evaluate((n) => window.wallop.frames.slice(n, n + 600), from);
-    report.frameCpuMs = {level, p50: quantile(frames, 0.5), p99: quantile(frames, 0.99), worst: Math.max(...frames)};
-    await context.close();
+    // Frames on the largest wall at the browser's own pace: autoplayed play, and beside it the menu
+    // standing still, which does next to nothing and so shows what the machine adds.
+    report.frameCpuMs = {level};
+    for (const [name, url, phase] of [["play", "/?autoplay&seed=1&level=", "play"], ["standing menu", "/?seed=1&level=", "menu"]]) {
+      context = await browser.createBrowserContext();
+      ({page} = await open(context, base + url + level));
+      await until(phase, async () => (await page.evaluate(() => window.wallop.state().phase)) === phase, 60);
+      const from = await page.evaluate(() => window.wallop.frames.length);
+      await until("600 frames", () => page.evaluate((n) => window.wallop.frames.length >= n, from + 600), 300);
+      const frames = await page.evaluate((n) => window.wallop.frames.slice(n, n + 600), from);
+      report.frameCpuMs[name] = {p50: quantile(frames, 0.5), p99: quantile(frames, 0.99), worst: Math.max(...frames)};
+      await context.close();
+    }
 
     // Twenty levels at full speed: game seconds per real second, and memory as the levels go by.
     context = await browser.createBrowserContext();
