@@ -53,8 +53,13 @@ async function touchCase(browser, base) {
     let s = await state(page);
     if (s.phase !== "menu") fail("a fresh page should show the menu, got " + s.phase);
     await shoot(page, "menu-" + size);
+    const sounding = () => page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext &&
+                                                       Module.SDL2.audioContext.state === "running"));
+    if (await sounding()) fail("the page played sound before its first touch");
     await page.touchscreen.tap(viewport.width / 2, viewport.height * 0.45);
     await until("the menu to close", async () => (await state(page)).phase === "play", 10);
+    // Browsers let a page sound only after a gesture: the first touch opens the game's audio.
+    await until("the sound to start at the first touch", sounding, 10);
     await until("time to run at its normal speed", async () => (await state(page)).timeScale >= 0.9, 10);
 
     const standingAtStart = (await state(page)).standing;
