@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/CommandLine.h"
 #include "app/FrameTimesFile.h"
@@ -34,16 +37,46 @@
 
 namespace {
 
+/// A line of the report: names from the folder (its path, level names) cannot forge another line.
+void PrintLine(const std::string& line) { std::printf("%s\n", engine::Log::Printable(line).c_str()); }
+
 /// --check-levels: every problem of the folder's levels, a line each; 0 when every entry plays.
 int CheckLevels(const std::filesystem::path& manifestPath, const LevelManifest& manifest) {
-    for (const std::string& problem : manifest.errors) std::printf("%s\n", problem.c_str());
+    for (const std::string& problem : manifest.errors) PrintLine(problem);
     const int broken = manifest.entryCount - static_cast<int>(manifest.levels.size());
     if (manifest.errors.empty()) {
-        std::printf("%s: all %d levels can be played\n", manifestPath.string().c_str(), manifest.entryCount);
+        PrintLine(manifestPath.string() + ": all " + std::to_string(manifest.entryCount) + " levels can be played");
         return 0;
     }
-    std::printf("%s: %d of %d levels cannot be played\n", manifestPath.string().c_str(), broken, manifest.entryCount);
+    PrintLine(manifestPath.string() + ": " + std::to_string(broken) + " of " + std::to_string(manifest.entryCount) +
+              " levels cannot be played");
     return 1;
+}
+
+/// A trial of another levels folder keeps its progress apart from the player's: in the per-user folder,
+/// under a name made of the folder's own and a digest of where it is, so two trial folders of the same
+/// name never share a save either.
+std::filesystem::path TrialDataFolder(const std::filesystem::path& playerFolder, const std::filesystem::path& levels) {
+    std::error_code error;
+    std::filesystem::path where = std::filesystem::weakly_canonical(levels, error);
+    if (error) where = std::filesystem::absolute(levels, error);
+    std::string name;
+    for (char c : where.filename().string()) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    uint64_t digest = 14695981039346656037ull;  // FNV-1a: the same folder gets the same save on every build
+    for (char c : where.string()) digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    return playerFolder / "levels-dir" / (name.substr(0, 64) + "-" + hex);
+}
+
+/// Whether two paths name one file: recording onto the script being replayed would wipe it out.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) return true;
+    const std::filesystem::path left = std::filesystem::weakly_canonical(a, error);
+    if (error) return false;
+    const std::filesystem::path right = std::filesystem::weakly_canonical(b, error);
+    return !error && left == right;
 }
 
 /// Stops a run that plays a number of levels once they have ended, and a level that nobody
@@ -290,8 +323,20 @@ int RunApp(const AppOptions& options) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
 
+    if (!options.record.empty() && !options.script.empty() && SameFile(options.record, options.script)) {
+        std::fprintf(stderr, "wallop: --record %s would overwrite the --script it replays; record to another file\n",
+                     engine::Log::Printable(options.record.string()).c_str());
+        return 1;
+    }
+
     std::string error;
-    const std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, error);
+    std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, error);
+    if (!dataFolder.empty() && options.dataDir.empty() && !options.levelsDir.empty()) {
+        dataFolder = engine::ResolveDataFolder(TrialDataFolder(dataFolder, options.levelsDir), error);
+        if (!dataFolder.empty())
+            engine::Log::Info("Levels of " + options.levelsDir.string() + ": this trial saves to " +
+                              dataFolder.string() + ", apart from the player's game (--data-dir names another)");
+    }
     if (dataFolder.empty()) {
         std::fprintf(stderr, "wallop: %s\n", error.c_str());
         return 1;

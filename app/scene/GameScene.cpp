@@ -212,7 +212,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         // Every manifest entry keeps its level index; one that cannot be played stays an empty slot.
         provider._levelData.resize(static_cast<size_t>(manifest.entryCount));
         for (const LevelEntry& entry : manifest.levels)
-            provider._levelData[static_cast<size_t>(entry.place)] = {LevelTemplate(entry)};
+            provider._levelData[static_cast<size_t>(entry.place)] = {
+                LevelTemplate(entry), "\"" + entry.name + "\" (" + entry.picturePath.filename().string() + ")"};
         auto& levels = game.AddComponent<LevelManager>();
         levels._levelLoader = &loader;
         levels._levelDataProvider = &provider;

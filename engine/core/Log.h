@@ -25,6 +25,10 @@ public:
     static Sink SetSink(Sink sink);
 
     static std::string_view LevelName(LogLevel level);
+
+    /// text with every control character written out (\n, \t, \x1b...), so that a name from outside
+    /// can neither start a line of its own nor drive the terminal. Every logged message goes through it.
+    static std::string Printable(std::string_view text);
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 
@@ -22,19 +25,46 @@ std::vector<uint8_t> FlipRows(const uint8_t* rows, int width, int height) {
     return flipped;
 }
 
+uint32_t BigEndian(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+/// The size a picture's header declares. A PNG's is read straight from its IHDR chunk: stb refuses the
+/// largest outright, with no word of their size.
+bool DeclaredSize(const std::string& bytes, int length, int64_t& width, int64_t& height) {
+    static constexpr char kPng[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    if (bytes.size() >= 24 && bytes.compare(0, 16, kPng, 16) == 0) {
+        width = BigEndian(bytes, 16);
+        height = BigEndian(bytes, 20);
+        return true;
+    }
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), length, &w, &h, &channels)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
-Loaded<Texture> Texture::Load(const std::filesystem::path& path) {
+Loaded<Texture> Texture::Load(const std::filesystem::path& path, int maxSide) {
+    const std::string failed = "cannot load texture " + path.string() + ": ";
+    // A compressed picture is at most a byte a pixel or so, plus what its chunks carry besides.
+    const size_t maxBytes = static_cast<size_t>(maxSide) * static_cast<size_t>(maxSide) * 4 + (1u << 20);
+    const FileBytes file = ReadRegularFile(path, maxBytes);
+    if (!file) return {nullptr, failed + file.error};
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
+    const int length = static_cast<int>(std::min<size_t>(file.bytes.size(), std::numeric_limits<int>::max()));
+    int64_t declaredWidth = 0, declaredHeight = 0;
+    if (!DeclaredSize(file.bytes, length, declaredWidth, declaredHeight)) return {nullptr, failed + stbi_failure_reason()};
+    if (declaredWidth > maxSide || declaredHeight > maxSide)
+        return {nullptr, failed + "it is " + std::to_string(declaredWidth) + " x " + std::to_string(declaredHeight) +
+                             " pixels, more than " + std::to_string(maxSide) + " on a side"};
     int width = 0, height = 0, channels = 0;
-    stbi_uc* decoded = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!decoded) {
-        // Without throwing: a name the file system refuses (too long, say) is one more reason.
-        std::error_code problem;
-        const std::string reason = std::filesystem::exists(path, problem) ? stbi_failure_reason()
-                                   : problem                              ? problem.message()
-                                                                          : "no such file";
-        return {nullptr, "cannot load texture " + path.string() + ": " + reason};
-    }
+    stbi_uc* decoded = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);
+    if (!decoded) return {nullptr, failed + stbi_failure_reason()};
     auto texture = std::make_shared<Texture>(width, height, FlipRows(decoded, width, height));
     stbi_image_free(decoded);
     return {std::move(texture), {}};

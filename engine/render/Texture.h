@@ -19,8 +19,11 @@ enum class TextureFilter : uint8_t { Bilinear, Point };
 /// as level walls are read and as the GPU samples it. Uploaded on first draw, again after changes.
 class Texture {
 public:
-    /// Decodes a PNG (or another format stb_image reads) from disk.
-    static Loaded<Texture> Load(const std::filesystem::path& path);
+    /// The widest side a texture may have: what GL implementations take at the least.
+    static constexpr int kMaxSide = 16384;
+    /// Decodes a PNG (or another format stb_image reads) from a regular file on disk. A picture wider or
+    /// taller than maxSide is refused from the size its header declares, before any pixel is decoded.
+    static Loaded<Texture> Load(const std::filesystem::path& path, int maxSide = kMaxSide);
     /// A shared 1 x 1 white texture.
     static const std::shared_ptr<Texture>& White();
 

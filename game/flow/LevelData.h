@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -8,6 +9,8 @@
 /// could not be read has no template.
 struct LevelData {
     engine::Prefab levelTemplate;
+    /// How the level is known where it was authored (its name and picture), for messages.
+    std::string description;
 
     bool IsPlayable() const { return static_cast<bool>(levelTemplate); }
 };

@@ -51,6 +51,10 @@ void LevelManager::LoadLevel(int levelIndex) {
                              std::to_string(index) + " instead");
         _currentLevelIndex = index;
     }
+    // Past the authored levels every level index stays valid, each playing one of them (LevelDataProvider).
+    if (const size_t authored = _levelDataProvider->_levelData.size(); static_cast<size_t>(index) >= authored)
+        engine::Log::Info("Level index " + std::to_string(index) + " lies past the " + std::to_string(authored) +
+                          " authored levels; it plays " + _currentLevelData->description);
 
     _basketController->transform().SetPosition(level->GetBasketPosition());
     _shouldEnableBot = level->ShouldEnableBot();

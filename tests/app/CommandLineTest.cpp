@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,9 +24,18 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
+/// The per-user data folder's root for every run here: never the real player's.
+std::filesystem::path XdgDataHome() {
+    return std::filesystem::temp_directory_path() / ("wallop_cli_home_" + std::to_string(getpid()));
+}
+
+/// Where the game keeps the player's save under XdgDataHome.
+std::filesystem::path PlayerFolder() { return XdgDataHome() / "wallop"; }
+
 // Runs the game's executable as a player would.
 Outcome Wallop(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " " + WALLOP_BINARY_DIR "/app/wallop " + arguments + " 2>&1";
+    const std::string command = "env XDG_DATA_HOME=" + XdgDataHome().string() + " " + environment + " " +
+                                WALLOP_BINARY_DIR "/app/wallop " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "cannot start " + command};
     std::string output;
@@ -33,6 +43,12 @@ Outcome Wallop(const std::string& arguments, const std::string& environment = ""
     while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// The JSON state line a run ends with.
+std::string StateLine(const std::string& output) {
+    const size_t start = output.rfind("{\"");
+    return start == std::string::npos ? "" : output.substr(start);
 }
 
 class WallopRun : public ::testing::Test {
@@ -43,7 +59,10 @@ protected:
                   std::to_string(getpid()));  // two suites running at once never share a folder
         std::filesystem::remove_all(folder);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(XdgDataHome());
+    }
     std::string DataDir() const { return "--data-dir " + folder.string(); }
     std::filesystem::path folder;
 };
@@ -214,11 +233,43 @@ TEST_F(WallopRun, CheckLevelsSaysEveryProblemAndExitsByTheResult) {
     const std::string manifest = (levels / "levels.json").string();
     for (const std::string& line : {manifest + ": level 2 (\"Gone\"): cannot load texture",
                                     manifest + ": level 3 (\"Low\"): \"percent\" must be a number from 1 to 100",
-                                    manifest + ": level 3 (\"Low\"): \"wall\" is at [0, -2, 0], outside the arena",
+                                    manifest + ": level 3 (\"Low\"): \"wall\" at [0, -2, 0] takes",
                                     manifest + ": 2 of 3 levels cannot be played"})
         EXPECT_NE(broken.output.find(line), std::string::npos) << line << "\n" << broken.output;
     EXPECT_EQ(std::count(broken.output.begin(), broken.output.end(), '\n'), 4) << broken.output;
     EXPECT_FALSE(std::filesystem::exists(folder / "store")) << "a check plays nothing and saves nothing";
+}
+
+// Names come from the folder: a level called "...\n<path>: all 1 levels can be played" must not pass for the verdict.
+TEST_F(WallopRun, CheckLevelsWritesControlCharactersOut) {
+    const std::filesystem::path levels = LevelsFolder(
+        folder / "levels", R"(, {"name": "X\nforged: all 2 levels can be played\u001b[2J", "picture": "gone.png",
+                               "bot": true, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]})");
+    const Outcome run = Wallop("--check-levels --levels-dir " + levels.string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.output.find("\nforged"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(\"X\\nforged: all 2 levels can be played\\x1b[2J\")"), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
+}
+
+// What stands in the manifest's place is said, in a check and in play, and nothing aborts or waits.
+TEST_F(WallopRun, AManifestThatIsNoFileIsReported) {
+    std::filesystem::create_directories(folder / "levels" / "levels.json");
+    std::filesystem::create_directories(folder / "fifo");
+    ASSERT_EQ(::mkfifo((folder / "fifo" / "levels.json").c_str(), 0600), 0);
+    for (const char* kind : {"levels", "fifo"}) {
+        SCOPED_TRACE(kind);
+        const std::string manifest = (folder / kind / "levels.json").string();
+        const std::string said = manifest + ": cannot be read: it is a " + (std::string(kind) == "levels" ? "folder" : "FIFO");
+        const Outcome check = Wallop("--check-levels --levels-dir " + (folder / kind).string());
+        EXPECT_EQ(check.exitCode, 1) << check.output;
+        EXPECT_NE(check.output.find(said), std::string::npos) << check.output;
+        const Outcome play = Wallop("--headless --frames 5 --levels-dir " + (folder / kind).string() + " " + DataDir());
+        EXPECT_EQ(play.exitCode, 1) << play.output;
+        EXPECT_NE(play.output.find(said), std::string::npos) << play.output;
+        EXPECT_NE(play.output.find("no level can be played"), std::string::npos) << play.output;
+    }
 }
 
 TEST_F(WallopRun, LevelsDirPlaysThatFoldersLevels) {
@@ -227,6 +278,40 @@ TEST_F(WallopRun, LevelsDirPlaysThatFoldersLevels) {
                                (folder / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"bricks\":6,"), std::string::npos) << run.output;
+}
+
+// A designer's trial of a folder keeps its progress in a save of its own, and the player's game is untouched.
+TEST_F(WallopRun, LevelsDirWithoutDataDirSavesApartFromThePlayer) {
+    const std::filesystem::path levels = LevelsFolder(
+        folder / "my levels", R"(, {"name": "Two", "picture": "six.png", "bot": false, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]})");
+    const std::string trial = "--headless --autoplay --seed 2 --levels-dir '" + levels.string() + "'";
+    const Outcome first = Wallop(trial + " --levels 1");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("this trial saves to " + (PlayerFolder() / "levels-dir" / "my_levels-").string()),
+              std::string::npos)
+        << first.output;
+    EXPECT_FALSE(std::filesystem::exists(PlayerFolder() / "store.sqlite3")) << "the player's save was never opened";
+    EXPECT_FALSE(std::filesystem::exists(PlayerFolder() / "analytics.jsonl"));
+    const Outcome again = Wallop(trial + " --frames 5");
+    EXPECT_NE(StateLine(again.output).find("\"level\":1,"), std::string::npos) << "the trial's own progress: " << again.output;
+    const Outcome player = Wallop("--headless --frames 5");
+    EXPECT_NE(StateLine(player.output).find("\"level\":0,"), std::string::npos) << player.output;
+    // Another folder of the same name elsewhere is another trial.
+    const Outcome other = Wallop("--headless --frames 5 --levels-dir '" + LevelsFolder(folder / "b" / "my levels", "").string() + "'");
+    EXPECT_NE(StateLine(other.output).find("\"level\":0,"), std::string::npos) << other.output;
+}
+
+// Every level index past the list stays valid; the run says which authored picture it plays.
+TEST_F(WallopRun, ALevelPastTheListSaysWhatItPlays) {
+    const std::filesystem::path levels = LevelsFolder(folder / "levels", "");
+    const Outcome run = Wallop("--headless --frames 5 --level 30 --levels-dir " + levels.string() + " " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Level index 30 lies past the 1 authored levels; it plays \"Six\" (six.png)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(StateLine(run.output).find("\"level\":30,"), std::string::npos) << run.output;
+    const Outcome inside = Wallop("--headless --frames 5 --level 0 --levels-dir " + levels.string() + " " + DataDir());
+    EXPECT_EQ(inside.output.find("lies past"), std::string::npos) << inside.output;
 }
 
 // A copy of the game with its levels beside it plays those, wherever it was built.
@@ -255,12 +340,6 @@ TEST_F(WallopRun, WithASinglePlayableLevelPlayGoesOnPastIt) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("level 3: player won"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("No level"), std::string::npos) << run.output;
-}
-
-// The JSON state line a run ends with.
-std::string StateLine(const std::string& output) {
-    const size_t start = output.rfind("{\"");
-    return start == std::string::npos ? "" : output.substr(start);
 }
 
 TEST_F(WallopRun, ResetProgressSetsTheSaveAsideWithoutAsking) {
@@ -308,6 +387,26 @@ TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
 
 // Every coin is accounted for: what the panels paid less what the menus' upgrades cost is the
 // balance, and the next run starts from it.
+// The same file under two names is still the script: recording onto it would wipe out what is replayed.
+TEST_F(WallopRun, RecordingOntoTheScriptIsRefused) {
+    std::filesystem::create_directories(folder / "sub");
+    const std::filesystem::path script = folder / "script.txt";
+    const std::string text = "0.5 down 270 480\n0.6 up 270 480\n";
+    std::ofstream(script) << text;
+    std::filesystem::create_symlink(script, folder / "link.txt");
+    for (const std::filesystem::path& record : {script, folder / "sub" / ".." / "script.txt", folder / "link.txt"}) {
+        SCOPED_TRACE(record);
+        const Outcome run = Wallop("--headless --frames 5 --script " + script.string() + " --record " + record.string() + " " + DataDir());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("would overwrite the --script it replays"), std::string::npos) << run.output;
+        std::ifstream in(script);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    }
+    const Outcome elsewhere = Wallop("--headless --frames 5 --script " + script.string() + " --record " +
+                                     (folder / "copy.txt").string() + " " + DataDir());
+    EXPECT_EQ(elsewhere.exitCode, 0) << elsewhere.output;
+}
+
 TEST_F(WallopRun, TheBalanceIsTheRewardsPaidLessThePurchasesAndCarriesOver) {
     const std::string data = " --data-dir " + (folder / "data").string();
     const Outcome played = Wallop("--headless --autoplay --levels 6 --level 2 --seed 3" + data);

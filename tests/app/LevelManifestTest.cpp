@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/content/LevelManifest.h"
@@ -40,11 +41,11 @@ TEST_F(Manifests, BadEntriesAreReportedWithFileAndReasonAndTheRestPlays) {
         const char* reason;
     };
     const Case cases[] = {
-        {R"({"name": "A", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [0,0,0]})", "\"picture\" must be a file name"},
-        {R"({"name": "B", "picture": "missing.png", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [0,0,0]})", "missing.png"},
-        {R"({"name": "C", "picture": "../good.png", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [0,0,0]})", "manifest's folder"},
-        {R"({"name": "D", "picture": "good.png", "bot": 1, "percent": 50, "wall": [0,0,0], "basket": [0,0,0]})", "\"bot\" must be true or false"},
-        {R"({"name": "E", "picture": "good.png", "bot": true, "percent": 150, "wall": [0,0,0], "basket": [0,0,0]})", "\"percent\""},
+        {R"({"name": "A", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})", "\"picture\" must be a file name"},
+        {R"({"name": "B", "picture": "missing.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})", "missing.png"},
+        {R"({"name": "C", "picture": "../good.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})", "manifest's folder"},
+        {R"({"name": "D", "picture": "good.png", "bot": 1, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})", "\"bot\" must be true or false"},
+        {R"({"name": "E", "picture": "good.png", "bot": true, "percent": 150, "wall": [0,3,0], "basket": [0,7,0]})", "\"percent\""},
         {R"({"name": "F", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,0], "basket": [0,0,0]})", "\"wall\" must be an array of three numbers"},
         {R"({"name": "G", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,3,1e39], "basket": [0,0,0]})", "\"wall\" holds 1e+39, past what a position can be"},
         {R"({"name": "H", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [-3.5e38,0,0]})", "\"basket\" holds -3.5e+38"},
@@ -65,20 +66,142 @@ TEST_F(Manifests, BadEntriesAreReportedWithFileAndReasonAndTheRestPlays) {
 TEST_F(Manifests, APictureNameTooLongForTheFileSystemIsReported) {
     const std::string name(300, 'p');
     const LevelManifest manifest = Load(Level(R"({"name": "Long", "picture": ")" + name +
-                                              R"(.png", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [0,0,0]})"));
+                                              R"(.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
     ASSERT_EQ(manifest.levels.size(), 1u);
     ASSERT_EQ(manifest.errors.size(), 1u);
-    EXPECT_NE(manifest.errors[0].find("level 2 (\"Long\"): cannot load texture"), std::string::npos) << manifest.errors[0];
+    EXPECT_NE(manifest.errors[0].find("level 2 (\"Long\"): picture "), std::string::npos) << manifest.errors[0];
     EXPECT_NE(manifest.errors[0].find("File name too long"), std::string::npos) << manifest.errors[0];
 }
 
 TEST_F(Manifests, UnreadableManifestsSayWhy) {
-    EXPECT_NE(Load("{ not json").errors.at(0).find("is not valid JSON"), std::string::npos);
+    // The parser's place of the fault, counted from 1: the third line, where the value should start.
+    EXPECT_NE(Load("{\n  \"levels\": [\n    nope]}").errors.at(0).find("levels.json: is not valid JSON: line 3, column 6: "),
+              std::string::npos)
+        << Load("{\n  \"levels\": [\n    nope]}").errors.at(0);
     EXPECT_NE(Load(R"({"levels": {}})").errors.at(0).find("needs a \"levels\" array"), std::string::npos);
-    EXPECT_NE(LevelManifest::Load(folder / "nothing.json").errors.at(0).find("cannot be opened"), std::string::npos);
+    EXPECT_NE(LevelManifest::Load(folder / "nothing.json").errors.at(0).find("nothing.json: cannot be read: no such file"),
+              std::string::npos);
     const LevelManifest empty = Load(R"({"levels": []})");
     EXPECT_TRUE(empty.levels.empty());
     EXPECT_NE(empty.errors.at(0).find("has no playable level"), std::string::npos);
+}
+
+// Nothing put in a file's place holds the game up: a FIFO with no writer would block a plain open for ever.
+TEST_F(Manifests, OnlyRegularFilesAreReadAndNothingWaits) {
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directories(folder / "box");
+    struct Case {
+        fs::path manifest;
+        const char* reason;
+    };
+    for (const Case& c : {Case{folder / "pipe", "pipe: cannot be read: it is a FIFO, not a file"},
+                          Case{folder / "box", "box: cannot be read: it is a folder, not a file"},
+                          Case{"/dev/zero", "/dev/zero: cannot be read: it is a device, not a file"}}) {
+        SCOPED_TRACE(c.manifest);
+        const LevelManifest manifest = LevelManifest::Load(c.manifest);
+        ASSERT_EQ(manifest.errors.size(), 1u);
+        EXPECT_NE(manifest.errors[0].find(c.reason), std::string::npos) << manifest.errors[0];
+    }
+    for (const char* picture : {"pipe", "box"}) {
+        SCOPED_TRACE(picture);
+        const LevelManifest manifest = Load(Level(std::string(R"({"name": "Odd", "picture": ")") + picture +
+                                                  R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
+        EXPECT_EQ(manifest.levels.size(), 1u);
+        ASSERT_EQ(manifest.errors.size(), 1u);
+        EXPECT_NE(manifest.errors[0].find(std::string(picture) + ": it is a "), std::string::npos) << manifest.errors[0];
+    }
+}
+
+// The size a picture's header declares is judged before a pixel is decoded: a small file may declare a
+// picture of gigabytes.
+TEST_F(Manifests, APictureTooLargeIsRefusedFromItsHeader) {
+    ASSERT_EQ(engine::Texture(1, 1, engine::Color(1, 0, 0, 1)).SavePng(folder / "huge.png"), "");
+    std::fstream png(folder / "huge.png", std::ios::in | std::ios::out | std::ios::binary);
+    const unsigned char size[8] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20};  // 20000 × 20000 in the IHDR chunk
+    png.seekp(16);
+    png.write(reinterpret_cast<const char*>(size), sizeof size);
+    png.close();
+    ASSERT_EQ(engine::Texture(65, 2, engine::Color(1, 0, 0, 1)).SavePng(folder / "wide.png"), "");
+    for (const char* picture : {"huge.png", "wide.png"}) {
+        SCOPED_TRACE(picture);
+        const LevelManifest manifest = Load(Level(std::string(R"({"name": "Big", "picture": ")") + picture +
+                                                  R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
+        ASSERT_EQ(manifest.errors.size(), 1u);
+        EXPECT_NE(manifest.errors[0].find(std::string(picture) == "huge.png" ? "20000 x 20000 pixels, more than 64 on a side"
+                                                                             : "65 x 2 pixels, more than 64 on a side"),
+                  std::string::npos)
+            << manifest.errors[0];
+        EXPECT_NE(manifest.errors[0].find("walls take 1 to 64 bricks on each side"), std::string::npos);
+    }
+}
+
+// A picture is wherever its name leads once every link is followed, and that must be in the folder.
+TEST_F(Manifests, PicturesStayInsideTheirFolder) {
+    const fs::path outside = folder.string() + "-outside";
+    fs::create_directories(outside);
+    ASSERT_EQ(engine::Texture(2, 2, engine::Color(0, 1, 0, 1)).SavePng(outside / "away.png"), "");
+    fs::create_directories(folder / "sub");
+    fs::create_symlink(outside / "away.png", folder / "away.png");
+    fs::create_symlink("/etc/passwd", folder / "passwd.png");
+    fs::create_symlink(outside, folder / "door");
+    fs::create_symlink("../good.png", folder / "sub" / "up.png");  // climbs, but lands inside
+    fs::copy_file(folder / "good.png", folder / "..hidden.png");
+    struct Case {
+        const char* picture;
+        const char* reason;  // null: the level plays
+    };
+    const Case cases[] = {
+        {"away.png", "-outside/away.png, outside the manifest's folder"},
+        {"passwd.png", "leads to /etc/passwd, outside the manifest's folder"},
+        {"door/away.png", "outside the manifest's folder"},
+        {"sub/../../good.png", "must name a file in the manifest's folder"},
+        {"/etc/passwd", "must name a file in the manifest's folder"},
+        {".", "outside the manifest's folder"},
+        {"sub/up.png", nullptr},
+        {"..hidden.png", nullptr},
+        {"./sub/../good.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const LevelManifest manifest = Load(Level(std::string(R"({"name": "Link", "picture": ")") + c.picture +
+                                                  R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
+        if (!c.reason) {
+            EXPECT_TRUE(manifest.errors.empty()) << manifest.errors.front();
+            EXPECT_EQ(manifest.levels.size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(manifest.levels.size(), 1u);
+        ASSERT_EQ(manifest.errors.size(), 1u);
+        EXPECT_NE(manifest.errors[0].find(c.reason), std::string::npos) << manifest.errors[0];
+    }
+    fs::remove_all(outside);
+}
+
+// A misspelt field would otherwise be dropped without a word, and a newer layout read as this one.
+TEST_F(Manifests, UnknownFieldsAndVersionsAreReported) {
+    const LevelManifest misspelt = Load(Level(
+        R"({"name": "Typo", "picture": "good.png", "bot": true, "percent": 50, "precent": 60, "wall": [0,3,0], "basket": [0,7,0]})"));
+    ASSERT_EQ(misspelt.errors.size(), 1u);
+    EXPECT_NE(misspelt.errors[0].find("level 2 (\"Typo\"): unknown field \"precent\" (the fields are name, picture, bot"),
+              std::string::npos)
+        << misspelt.errors[0];
+    EXPECT_EQ(misspelt.levels.size(), 1u);
+
+    const std::string body = Level("").substr(1);  // without its opening brace
+    const LevelManifest extra = Load(R"({"levles": 1,)" + body.substr(0, body.size() - 4) + "]}");
+    ASSERT_FALSE(extra.errors.empty());
+    EXPECT_NE(extra.errors[0].find("levels.json: unknown field \"levles\""), std::string::npos) << extra.errors[0];
+
+    for (const char* version : {"2", "\"1\"", "0"}) {
+        SCOPED_TRACE(version);
+        const LevelManifest newer = Load(std::string(R"({"version": )") + version + "," + body.substr(0, body.size() - 4) + "]}");
+        ASSERT_EQ(newer.errors.size(), 1u);
+        EXPECT_NE(newer.errors[0].find(std::string("\"version\" is ") + version + "; this game reads version 1"),
+                  std::string::npos)
+            << newer.errors[0];
+        EXPECT_TRUE(newer.levels.empty());
+    }
+    EXPECT_TRUE(Load(R"({"version": 1,)" + body.substr(0, body.size() - 4) + "]}").errors.empty());
 }
 
 // Values a level could be authored with but never end with, or never be reached at.
@@ -93,11 +216,18 @@ TEST_F(Manifests, SharesAndSpotsMustLetTheLevelBePlayedToItsEnd) {
         {R"("percent": 100.5, "wall": [0, 3, 0], "basket": [0, 7, 0])", "\"percent\" must be a number from 1 to 100"},
         {R"("percent": 1, "wall": [0, 3, 0], "basket": [0, 7, 0])", nullptr},
         {R"("percent": 100, "wall": [0, 3, 0], "basket": [0, 7, 0])", nullptr},
-        {R"("percent": 50, "wall": [-5.6, 0, 0], "basket": [5.6, 60, 0])", nullptr},  // the arena's edges
-        {R"("percent": 50, "wall": [5.7, 3, 0], "basket": [0, 7, 0])", "\"wall\" is at [5.7, 3, 0], outside the arena"},
-        {R"("percent": 50, "wall": [0, -0.1, 0], "basket": [0, 7, 0])", "\"wall\" is at [0, -0.1, 0], outside the arena"},
-        {R"("percent": 50, "wall": [0, 3, 0], "basket": [-6, 7, 0])", "\"basket\" is at [-6, 7, 0], outside the arena"},
-        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 61, 0])", "\"basket\" is at [0, 61, 0], outside the arena"},
+        // The arena's edges: the 2-brick wall is 0.5 m wide, the basket takes 0.7375 m each way.
+        {R"("percent": 50, "wall": [-5.35, 0, 0], "basket": [4.86, 59.26, 0])", nullptr},
+        {R"("percent": 50, "wall": [5.375, 3, 0], "basket": [0, 7, 0])",
+         "\"wall\" at [5.375, 3, 0] takes x from 5.125 to 5.625, y from 2.875 to 3.375, outside the arena"},
+        {R"("percent": 50, "wall": [0, -0.1, 0], "basket": [0, 7, 0])", "\"wall\" at [0, -0.1, 0] takes"},
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [-4.9, 7, 0])", "\"basket\" at [-4.9, 7, 0] takes"},
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 59.3, 0])", "\"basket\" at [0, 59.3, 0] takes"},
+        // A basket in the wall, or touching it, can never be reached; just clear of it, it can.
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0.2, 3.2, 0])", "the basket (x from -0.5375"},
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 4.1, 0])", "overlaps the wall (x from -0.25 to 0.25, y from 2.875 to 3.375)"},
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 4.125, 0])", nullptr},
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 3.2, 0.9])", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -195,9 +325,10 @@ TEST_F(Manifests, EveryEntryKeepsItsPlace) {
 TEST_F(Manifests, EachProblemOfAnEntryIsALineOfItsOwn) {
     const LevelManifest manifest = Load(Level(
         R"({"name": "Worst", "picture": "missing.png", "bot": "yes", "percent": 0, "wall": [9, 3, 0], "basket": [0, 7]})"));
+    // Where the wall stands is judged last, once its picture's size is known (here, by its spot).
     const std::vector<std::string> reasons = {"\"bot\" must be true or false", "\"percent\" must be a number from 1 to 100",
-                                              "\"wall\" is at [9, 3, 0]", "\"basket\" must be an array of three numbers",
-                                              "missing.png"};
+                                              "\"basket\" must be an array of three numbers", "missing.png",
+                                              "\"wall\" at [9, 3, 0] takes"};
     ASSERT_EQ(manifest.errors.size(), reasons.size()) << testing::PrintToString(manifest.errors);
     for (size_t i = 0; i < reasons.size(); ++i) {
         EXPECT_NE(manifest.errors[i].find("levels.json: level 2 (\"Worst\"): "), std::string::npos) << manifest.errors[i];
