@@ -15,13 +15,9 @@
 
 void LevelManager::Awake() {
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
-    const int64_t stored = store ? store->GetInt(CurrentLevelKey, 0) : 0;
-    // A hand-edited or damaged entry must not start the game at a negative or absurd level.
-    _currentLevelIndex = stored < 0 || stored > kMaxLevelIndex ? 0 : static_cast<int>(stored);
-    if (_currentLevelIndex != stored)
-        engine::Log::Warning("Stored " + std::string(CurrentLevelKey) + " " + std::to_string(stored) +
-                             " is not a level index (0 to " + std::to_string(kMaxLevelIndex) +
-                             "); starting at the first level");
+    // A hand-edited or damaged entry must not start the game at a negative or absurd level: the store
+    // keeps it aside, says so, and the game starts at the first level.
+    _currentLevelIndex = store ? static_cast<int>(store->GetInt(CurrentLevelKey, 0, 0, kMaxLevelIndex)) : 0;
     _levelCompleteDetector->LevelCompletedEvent.Subscribe(this, &LevelManager::OnLevelCompleted);
     _levelCompleteDetector->LevelProgressUpdateEvent.Subscribe(this, &LevelManager::OnLevelProgressUpdated);
     _levelCompleteDetector->LevelFailedEvent.Subscribe(this, &LevelManager::OnLevelFailed);

@@ -10,7 +10,8 @@
 void UIController::Awake() {
     Singleton::Awake();
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
-    const int64_t stored = store ? store->GetInt(VibrationManager::IsVibrationOn, 1) : 1;
+    // 1 on, 0 off; anything else is kept aside by the store and reads as on.
+    const int64_t stored = store ? store->GetInt(VibrationManager::IsVibrationOn, 1, 0, 1) : 1;
     _hapticBtn->SetIsOnWithoutNotify(stored == 1);
     _hapticBtn->onValueChanged.Subscribe(this, &UIController::OnHapticBtnClicked);
     _levelUpPanelHandler->PopupHiddenCallback = [this] { OnNextLevelBtnClick(); };

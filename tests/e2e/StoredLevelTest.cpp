@@ -21,15 +21,35 @@ void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredLevel : public GameSceneTest, public testing::WithParamInterface<StoredCase> {};
 
-// Past the last index there can be, a stored level is a damaged entry: the game says so and starts at
-// the first level rather than at an index the next win would overflow.
+// Past the last index there can be, a stored level is a damaged entry: the game says so, keeps it aside as
+// every unreadable entry is kept, and starts at the first level rather than at an index the next win
+// would overflow.
 TEST_P(StoredLevel, StartsAtTheStoredIndexOnlyWhenSuchALevelCanExist) {
     const StoredCase& c = GetParam();
     ASSERT_TRUE(store->SetInt("CurrentLevel", c.stored));
     Build();
     EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), c.startsAt);
-    EXPECT_EQ(h.log().Count("is not a level index"), c.startsAt == c.stored ? 0u : 1u);
+    const bool unreadable = c.startsAt != c.stored;
+    EXPECT_EQ(h.log().Count("where an integer from 0 to 99999 belongs, so it reads as 0; a copy is kept under "
+                            "'CurrentLevel.unreadable'"),
+              unreadable ? 1u : 0u);
+    EXPECT_EQ(store->GetInt("CurrentLevel.unreadable", -1), unreadable ? c.stored : -1);
 }
+
+// An entry of another kind than the level's integer is as damaged as one out of range: a store that mixed
+// kinds up would otherwise start the game anywhere.
+class StoredLevelOfAnotherKind : public GameSceneTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StoredLevelOfAnotherKind, StartsAtTheFirstAndIsKeptAside) {
+    ASSERT_TRUE(GetParam() ? store->SetString("CurrentLevel", "5") : store->SetFloat("CurrentLevel", 5.0f));
+    Build();
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), 0);
+    EXPECT_EQ(h.log().Count("a copy is kept under 'CurrentLevel.unreadable'"), 1u);
+    EXPECT_TRUE(store->HasKey("CurrentLevel.unreadable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StoredLevelOfAnotherKind, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Text" : "Float"; });
 
 INSTANTIATE_TEST_SUITE_P(Entries, StoredLevel,
                          testing::Values(StoredCase{"TheFirst", 0, 0},

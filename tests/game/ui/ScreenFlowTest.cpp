@@ -166,6 +166,7 @@ struct HapticCase {
     bool hasEntry;
     int64_t stored;
     bool startsOn;
+    bool keptAside = false;  // an unreadable entry, kept under IsVibrationOn.unreadable
 };
 void PrintTo(const HapticCase& c, std::ostream* os) { *os << c.name; }
 
@@ -183,11 +184,15 @@ TEST_P(HapticStart, ToggleAndIconsFollowTheStoredSettingWithoutAPulse) {
     EXPECT_EQ(screens.hapticOn->activeSelf(), GetParam().startsOn);
     EXPECT_EQ(screens.hapticOff->activeSelf(), !GetParam().startsOn);
     EXPECT_EQ(engine::Haptics::PlayedCount(), pulses);
+    EXPECT_EQ((*store).GetInt("IsVibrationOn.unreadable", -1), GetParam().keptAside ? GetParam().stored : -1);
 }
 
+// Only 1 and 0 are settings; anything else is damage, kept aside as every unreadable entry, and the
+// setting is the default.
 INSTANTIATE_TEST_SUITE_P(Settings, HapticStart,
                          ::testing::Values(HapticCase{"absent", false, 0, true}, HapticCase{"on", true, 1, true},
-                                           HapticCase{"off", true, 0, false}, HapticCase{"odd", true, 7, false}),
+                                           HapticCase{"off", true, 0, false}, HapticCase{"odd", true, 7, true, true},
+                                           HapticCase{"negative", true, -1, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenFlow, TogglingHapticsOffAndOnGivesOnePulseAndStoresTheSetting) {
