@@ -200,8 +200,10 @@ private:
         scene_.SetInputSource(input());
         int exitCode = 0;
         if (budget_) {
-            do scene_.Tick(1.0f / 60.0f);
-            while (budget_->KeepPlaying());
+            do {
+                scene_.Tick(1.0f / 60.0f);
+                if (store_.get()) store_.get()->RetryKeptWrites();
+            } while (budget_->KeepPlaying());
             exitCode = budget_->exitCode();
             const int finished = engine::RunHeadless(scene_, 0, 1.0f / 60.0f, store_.get());
             if (exitCode == 0) exitCode = finished;

@@ -129,6 +129,7 @@ struct WindowedLoop::State {
         renderer.SetPresenting(shown);
         scene.Tick(realStep);
         renderer.SetPresenting(true);
+        if (store) store->RetryKeptWrites();
     }
 
     bool LastFrame() const { return settings.frames > 0 && frame >= settings.frames; }
@@ -220,7 +221,10 @@ void RunUntilDone(std::function<bool()> frame, std::function<void()> done) {
 #endif
 
 int RunHeadless(Scene& scene, int frames, float step, KeyValueStore* store) {
-    for (int i = 0; i < frames; ++i) scene.Tick(step);
+    for (int i = 0; i < frames; ++i) {
+        scene.Tick(step);
+        if (store) store->RetryKeptWrites();
+    }
     Finish(scene, store);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include <sqlite3.h>
@@ -20,6 +21,12 @@ std::string Quoted(std::string_view text) {
     constexpr size_t kLongest = 64;
     if (text.size() <= kLongest) return "'" + std::string(text) + "'";
     return "'" + std::string(text.substr(0, kLongest)) + "...'";
+}
+
+// Another connection holds the lock: nothing is wrong with the write, it only has to wait.
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace
@@ -46,6 +53,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         return nullptr;
     }
     store->readOnly_ = sqlite3_db_readonly(db, "main") == 1;
+    // Opening may wait for a lock (it happens once, before play); a write in play must not.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (store->readOnly_)
         Log::Warning("Store: " + filePath.string() +
                      " cannot be written to; the game reads it, but progress will not be saved");
@@ -57,6 +66,14 @@ KeyValueStore::KeyValueStore(std::filesystem::path filePath, sqlite3* db)
 
 KeyValueStore::~KeyValueStore() {
     if (current_ == this) current_ = nullptr;  // never leave the game a dangling store
+    if (!HasKeptWrites()) return;
+    // The last chance for what was kept: closing may wait a little longer than a frame.
+    constexpr int kClosingWaitMs = 1000;
+    sqlite3_busy_timeout(db_.get(), kClosingWaitMs);
+    const size_t count = kept_.size();
+    if (!WriteKept())
+        Log::Error("Store: " + filePath_.string() + " is still held by another program; " + std::to_string(count) +
+                   " kept write(s) are lost");
 }
 
 bool KeyValueStore::PrepareStatements() {
@@ -64,7 +81,8 @@ bool KeyValueStore::PrepareStatements() {
     return upsert_.Prepare(db, entries_sql::kUpsert) && select_.Prepare(db, entries_sql::kSelect) &&
            exists_.Prepare(db, entries_sql::kExists) && delete_.Prepare(db, entries_sql::kDelete) &&
            deleteAll_.Prepare(db, entries_sql::kDeleteAll) && copy_.Prepare(db, entries_sql::kCopy) &&
-           checkpoint_.Prepare(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+           checkpoint_.Prepare(db, "PRAGMA wal_checkpoint(TRUNCATE)") && begin_.Prepare(db, "BEGIN IMMEDIATE") &&
+           commit_.Prepare(db, "COMMIT") && rollback_.Prepare(db, "ROLLBACK");
 }
 
 void KeyValueStore::LogFailure(std::string_view action, std::string_view key) const {
@@ -74,13 +92,93 @@ void KeyValueStore::LogFailure(std::string_view action, std::string_view key) co
 
 bool KeyValueStore::Write(std::string_view key, Kind kind, auto value) {
     if (readOnly_) return false;
-    Statement::Run run = upsert_.Start();
-    if (!run.Bind(1, key) || !run.Bind(2, static_cast<int64_t>(kind)) || !run.Bind(3, value) ||
-        run.Step() != SQLITE_DONE) {
-        LogFailure("write", key);
-        return false;
+    Kept kept;
+    kept.row.kind = static_cast<int64_t>(kind);
+    if constexpr (std::is_same_v<decltype(value), int64_t>) {
+        kept.row.type = SQLITE_INTEGER;
+        kept.row.integer = value;
+    } else if constexpr (std::is_same_v<decltype(value), double>) {
+        kept.row.type = std::isnan(value) ? SQLITE_NULL : SQLITE_FLOAT;  // as SQLite stores a NaN
+        kept.row.real = value;
+    } else {
+        kept.row.type = SQLITE_TEXT;
+        kept.row.text = value;
     }
+    return Store(key, std::move(kept));
+}
+
+bool KeyValueStore::Store(std::string_view key, Kept kept) {
+    if (readOnly_) return false;
+    // Behind what is kept, in order: an older kept value must never land over a newer one.
+    if (HasKeptWrites()) {
+        Keep(key, std::move(kept));
+        RetryKeptWrites();
+        return true;
+    }
+    const int code = Apply(key, kept);
+    if (code == SQLITE_DONE) return true;
+    if (IsBusy(code)) {
+        Keep(key, std::move(kept));
+        return true;
+    }
+    LogFailure(kept.removed ? "delete" : "write", key);
+    return false;
+}
+
+int KeyValueStore::Apply(std::string_view key, const Kept& kept) {
+    if (kept.removed) {
+        Statement::Run run = delete_.Start();
+        return run.Bind(1, key) ? run.Step() : SQLITE_MISUSE;
+    }
+    const Row& row = kept.row;
+    Statement::Run run = upsert_.Start();
+    bool bound = run.Bind(1, key) && run.Bind(2, row.kind);
+    if (row.type == SQLITE_INTEGER) bound = bound && run.Bind(3, row.integer);
+    if (row.type == SQLITE_FLOAT) bound = bound && run.Bind(3, row.real);
+    if (row.type == SQLITE_TEXT) bound = bound && run.Bind(3, row.text);
+    if (row.type == SQLITE_BLOB) bound = bound && run.BindBlob(3, row.text);
+    return bound ? run.Step() : SQLITE_MISUSE;  // an unbound value is NULL
+}
+
+void KeyValueStore::NoteBusy() {
+    if (HasKeptWrites()) return;  // already said
+    Log::Warning("Store: " + filePath_.string() +
+                 " is held by another program; writes are kept and saved as soon as it lets go");
+    nextRetry_ = std::chrono::steady_clock::now() + kRetryInterval;
+}
+
+void KeyValueStore::Keep(std::string_view key, Kept kept) {
+    NoteBusy();
+    kept_.insert_or_assign(std::string(key), std::move(kept));
+}
+
+bool KeyValueStore::WriteKept() {
+    const auto step = [](const Statement& statement) { return statement.Start().Step(); };
+    int code = step(begin_);
+    if (IsBusy(code)) return false;
+    if (code == SQLITE_DONE && keptDeleteAll_) code = step(deleteAll_);
+    for (auto it = kept_.begin(); code == SQLITE_DONE && it != kept_.end(); ++it) code = Apply(it->first, it->second);
+    if (code == SQLITE_DONE) code = step(commit_);
+    if (code != SQLITE_DONE) {
+        const std::string problem = sqlite3_errmsg(db_.get());
+        if (!sqlite3_get_autocommit(db_.get())) (void)step(rollback_);
+        if (IsBusy(code)) return false;
+        Log::Error("Store: cannot save the " + std::to_string(kept_.size()) + " kept write(s) to " +
+                   filePath_.string() + ": " + problem);
+    } else {
+        Log::Info("Store: " + filePath_.string() + " is free again; " + std::to_string(kept_.size()) +
+                  " kept write(s) are saved");
+    }
+    kept_.clear();
+    keptDeleteAll_ = false;
     return true;
+}
+
+void KeyValueStore::RetryKeptWrites() {
+    if (!HasKeptWrites()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextRetry_) return;
+    if (!WriteKept()) nextRetry_ = now + kRetryInterval;
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int64_t value) {
@@ -96,6 +194,9 @@ bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 std::optional<KeyValueStore::Row> KeyValueStore::Select(std::string_view key) const {
+    if (const auto kept = kept_.find(key); kept != kept_.end())
+        return kept->second.removed ? std::nullopt : std::optional<Row>(kept->second.row);
+    if (keptDeleteAll_) return std::nullopt;
     Statement::Run run = select_.Start();
     if (!run.Bind(1, key)) return std::nullopt;
     const int code = run.Step();
@@ -193,15 +294,29 @@ void KeyValueStore::KeepUnreadableCopy(std::string_view key, std::string_view pr
         Log::Warning(line + "; an earlier copy is already kept under '" + copyKey + "'");
         return;
     }
-    Statement::Run run = copy_.Start();
-    if (run.Bind(1, key) && run.Bind(2, copyKey) && run.Step() == SQLITE_DONE &&
-        sqlite3_changes(db_.get()) == 1)
+    const auto kept = kept_.find(key);
+    int code = SQLITE_DONE;
+    if (kept == kept_.end() && !keptDeleteAll_) {
+        Statement::Run run = copy_.Start();
+        code = run.Bind(1, key) && run.Bind(2, copyKey) ? run.Step() : SQLITE_MISUSE;
+        if (code == SQLITE_DONE && sqlite3_changes(db_.get()) == 1) {
+            Log::Warning(line + "; a copy is kept under '" + copyKey + "'");
+            return;
+        }
+    }
+    // The entry waits in memory, or the file is busy: the copy waits with it.
+    const std::optional<Row> row = kept != kept_.end() || IsBusy(code) ? Select(key) : std::nullopt;
+    if (row) {
+        Keep(copyKey, Kept{*row});
         Log::Warning(line + "; a copy is kept under '" + copyKey + "'");
-    else
+    } else {
         Log::Error(line + "; no copy of it could be kept: " + sqlite3_errmsg(db_.get()));
+    }
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
+    if (const auto kept = kept_.find(key); kept != kept_.end()) return !kept->second.removed;
+    if (keptDeleteAll_) return false;
     Statement::Run run = exists_.Start();
     if (!run.Bind(1, key)) return false;
     const int code = run.Step();
@@ -210,27 +325,35 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
-    if (readOnly_) return false;
-    Statement::Run run = delete_.Start();
-    if (!run.Bind(1, key) || run.Step() != SQLITE_DONE) {
-        LogFailure("delete", key);
-        return false;
-    }
-    return true;
+    Kept removal;
+    removal.removed = true;
+    return Store(key, std::move(removal));
 }
 
 bool KeyValueStore::DeleteAll() {
     if (readOnly_) return false;
-    Statement::Run run = deleteAll_.Start();
-    if (run.Step() != SQLITE_DONE) {
+    int code = SQLITE_BUSY;
+    if (!HasKeptWrites()) {
+        Statement::Run run = deleteAll_.Start();
+        if ((code = run.Step()) == SQLITE_DONE) return true;
+    }
+    if (!IsBusy(code)) {
         Log::Error(std::string("Store: cannot delete all entries: ") + sqlite3_errmsg(db_.get()));
         return false;
     }
+    NoteBusy();
+    kept_.clear();
+    keptDeleteAll_ = true;
     return true;
 }
 
 bool KeyValueStore::Flush() {
     if (readOnly_) return true;
+    if (HasKeptWrites() && !WriteKept()) {
+        Log::Error("Store: " + filePath_.string() + " is still held by another program; " +
+                   std::to_string(kept_.size()) + " write(s) wait in memory");
+        return false;
+    }
     Statement::Run run = checkpoint_.Start();
     // One row: (busy, pages in the log, pages moved). Busy means a reader held it back.
     if (run.Step() != SQLITE_ROW || run.ColumnInt(0) != 0) {

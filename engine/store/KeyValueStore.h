@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +18,9 @@ namespace engine {
 
 /// The game's persistent key-value store: integer, float and string entries in one SQLite file
 /// (store.sqlite3) in the data folder. Every Set and Delete is committed before it returns, so a game
-/// killed right after keeps it. A Get of a missing key returns the default; a Get of a key holding
+/// killed right after keeps it; only while another program holds the file's write lock is a write kept
+/// in memory instead (a short wait, never a frame's worth, one warning), read back from there, and
+/// written as soon as the lock goes (RetryKeptWrites, every write, Flush, closing). A Get of a missing key returns the default; a Get of a key holding
 /// anything else than what it reads (another kind, a damaged value, an integer out of the asked range)
 /// says so in the log, keeps the entry aside (KeepUnreadableCopy) and returns the default. Failures are
 /// logged with the key and never throw. Single-threaded.
@@ -62,6 +66,16 @@ public:
     /// written nothing to fold: true.
     [[nodiscard]] bool Flush();
 
+    /// Writes what was kept while the file was busy, if the lock has gone; at most every kRetryInterval,
+    /// so a frame can call it at no cost. Nothing to do when nothing is kept.
+    void RetryKeptWrites();
+    /// Whether writes wait in memory for the file's lock to go.
+    bool HasKeptWrites() const { return !kept_.empty() || keptDeleteAll_; }
+    /// How long a write waits for another program's lock before it is kept for later, and how often
+    /// kept writes are tried again.
+    static constexpr int kBusyTimeoutMs = 5;
+    static constexpr std::chrono::milliseconds kRetryInterval{250};
+
     /// Copies the entry under key, exactly as stored, to key + kUnreadableCopySuffix, so that a later
     /// write cannot wipe out what the player had, and logs one line: problem, then where the copy is.
     /// The first copy is the one kept: an earlier one is never overwritten.
@@ -82,6 +96,11 @@ private:
         double real = 0.0;
         std::string text;  // text, or the bytes of a blob
     };
+    /// A write kept while the file was busy: the entry as it will be stored, or its removal.
+    struct Kept {
+        Row row;
+        bool removed = false;
+    };
     struct CloseDatabase {
         void operator()(sqlite3* db) const;
     };
@@ -89,6 +108,16 @@ private:
     explicit KeyValueStore(std::filesystem::path filePath, sqlite3* db);
     [[nodiscard]] bool PrepareStatements();
     [[nodiscard]] bool Write(std::string_view key, Kind kind, auto value);
+    /// Writes kept (a row or a removal) now, or keeps it while the file is busy.
+    [[nodiscard]] bool Store(std::string_view key, Kept kept);
+    /// Stores row under key (or removes it) in the open transaction or on its own: sqlite's result code.
+    int Apply(std::string_view key, const Kept& kept);
+    /// Says once, when the first write has to wait, that the file is busy; starts the retries.
+    void NoteBusy();
+    /// Keeps a write the busy file could not take.
+    void Keep(std::string_view key, Kept kept);
+    /// Tries every kept write in one transaction; false while the file is still busy.
+    bool WriteKept();
     /// The entry under key; none when missing, or when the read failed (logged).
     std::optional<Row> Select(std::string_view key) const;
     void ReportUnreadable(std::string_view key, const Row& found, std::string_view expected,
@@ -107,6 +136,12 @@ private:
     Statement deleteAll_;
     Statement checkpoint_;
     Statement copy_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    std::map<std::string, Kept, std::less<>> kept_;
+    bool keptDeleteAll_ = false;  // DeleteAll came first, before every kept entry
+    std::chrono::steady_clock::time_point nextRetry_{};
 };
 
 }  // namespace engine

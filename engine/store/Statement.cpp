@@ -31,6 +31,12 @@ bool Statement::Run::Bind(int index, std::string_view text) {
            SQLITE_OK;
 }
 
+bool Statement::Run::BindBlob(int index, std::string_view bytes) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+    return sqlite3_bind_blob(statement_, index, bytes.data() != nullptr ? bytes.data() : "",
+                             static_cast<int>(bytes.size()), SQLITE_STATIC) == SQLITE_OK;
+}
+
 bool Statement::Run::Bind(int index, int64_t value) {
     return sqlite3_bind_int64(statement_, index, value) == SQLITE_OK;
 }

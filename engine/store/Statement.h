@@ -31,6 +31,7 @@ public:
         [[nodiscard]] bool Bind(int index, std::string_view text);
         [[nodiscard]] bool Bind(int index, int64_t value);
         [[nodiscard]] bool Bind(int index, double value);
+        [[nodiscard]] bool BindBlob(int index, std::string_view bytes);
         /// sqlite's result code: SQLITE_ROW, SQLITE_DONE or an error.
         int Step();
 

@@ -105,6 +105,26 @@ const Damage kDamages[] = {
                  "CREATE TABLE entries (key TEXT, kind INTEGER, value ANY); "
                  "INSERT INTO entries VALUES ('key 0', 1, 4)");
      }},
+    // The right names with the wrong types: statements compile, but a key declared INTEGER fails every
+    // write, and a plain table's affinities turn text into numbers as it is stored.
+    {"key declared as an integer",
+     [](const std::filesystem::path& file) {
+         Execute(file,
+                 "CREATE TABLE entries (key INTEGER PRIMARY KEY, kind INTEGER, value ANY) STRICT; "
+                 "INSERT INTO entries VALUES (0, 1, 4)");
+     }},
+    {"plain table of text",
+     [](const std::filesystem::path& file) {
+         Execute(file,
+                 "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value TEXT); "
+                 "INSERT INTO entries VALUES ('key 0', 1, '4')");
+     }},
+    {"kind declared as text, not strict",
+     [](const std::filesystem::path& file) {
+         Execute(file,
+                 "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value ANY) WITHOUT ROWID; "
+                 "INSERT INTO entries VALUES ('key 0', '1', 4)");
+     }},
     {"view in place of the table",
      [](const std::filesystem::path& file) {
          Execute(file,
@@ -241,6 +261,39 @@ TEST_P(ReadOnlyStoreTest, IsReadAndSaysOnceThatProgressWillNotBeSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, ReadOnlyStoreTest, testing::ValuesIn(kReadOnly), ReadableName<ReadOnly>);
+
+// A copy of a game's folder made while it ran holds a log but no -shm; in a folder nobody may write, the
+// -shm cannot be made, and the main file is read as it stands.
+TEST(ReadOnlyStoreTest, ALogWithoutItsShmInAReadOnlyFolderReadsTheMainFile) {
+    TempFolder folder;
+    const std::filesystem::path copy = folder.path() / "copy";
+    {
+        auto store = KeyValueStore::Open(folder.path());
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetInt("CurrentLevel", 7));
+        ASSERT_TRUE(store->Flush());
+        ASSERT_TRUE(store->SetInt("CurrentLevel", 8));  // in the log only
+        std::filesystem::create_directories(copy);
+        for (const char* name : {"store.sqlite3", "store.sqlite3-wal"})
+            std::filesystem::copy_file(folder.path() / name, copy / name);
+    }
+    ASSERT_TRUE(std::filesystem::exists(copy / "store.sqlite3-wal"));
+    using std::filesystem::perms;
+    std::filesystem::permissions(copy, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                           perms::others_read | perms::others_exec);
+    {
+        AsAnotherUser user;
+        LogCapture log;
+        auto store = KeyValueStore::Open(copy);
+        ASSERT_NE(store, nullptr) << (log.At(LogLevel::Error).empty() ? "" : log.At(LogLevel::Error)[0].text);
+        EXPECT_TRUE(store->readOnly());
+        EXPECT_EQ(store->GetInt("CurrentLevel"), 7);
+        EXPECT_TRUE(log.At(LogLevel::Error).empty());
+        EXPECT_EQ(log.At(LogLevel::Warning).size(), 1u);
+    }
+    std::filesystem::permissions(copy, perms::all);
+}
+
 
 }  // namespace
 }  // namespace engine
