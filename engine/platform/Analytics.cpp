@@ -109,7 +109,19 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
+// Whole lines only: the file moves aside before a line would take it past its bound.
+void MakeRoomFor(const std::filesystem::path& file, const std::string& line) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size + line.size() + 1 <= Analytics::kMaxFileBytes) return;
+    std::filesystem::path older = file;
+    older += Analytics::kOlderSuffix;
+    std::filesystem::rename(file, older, error);
+    if (error) Log::Error("Analytics: cannot move '" + file.string() + "' aside: " + error.message());
+}
+
 void Append(const std::filesystem::path& file, const std::string& line) {
+    MakeRoomFor(file, line);
     std::FILE* out = std::fopen(file.c_str(), "ab");
     if (!out) {
         Log::Error("Analytics: cannot open '" + file.string() + "': " + std::strerror(errno));

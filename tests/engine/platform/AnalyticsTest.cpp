@@ -35,6 +35,31 @@ protected:
     TempFolder folder;
 };
 
+// Years of play never fill the disk: the newest events are kept, in whole lines, in two files at most.
+TEST_F(AnalyticsClient, TheFileStaysBoundedAndKeepsTheNewestEvents) {
+    Analytics::Initialize(folder.path());
+    const std::filesystem::path older = file().string() + std::string(Analytics::kOlderSuffix);
+    // Some 95 bytes a line: three files' worth, so the file has moved aside twice.
+    const int sent = static_cast<int>(3 * Analytics::kMaxFileBytes / 80);
+    for (int i = 0; i < sent; ++i) Analytics::SendProgressionEvent(ProgressionStatus::Complete, "Level_" + std::to_string(i));
+    ASSERT_TRUE(std::filesystem::exists(older));
+    EXPECT_LE(std::filesystem::file_size(file()), Analytics::kMaxFileBytes);
+    EXPECT_LE(std::filesystem::file_size(older), Analytics::kMaxFileBytes);
+    EXPECT_GT(std::filesystem::file_size(older), Analytics::kMaxFileBytes - 200) << "the older file was filled";
+
+    // The two files hold the newest events, oldest first, each line whole, and nothing older.
+    std::vector<std::string> lines = Lines(older);
+    for (const std::string& line : Lines(file())) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    const int first = sent - static_cast<int>(lines.size());
+    EXPECT_GT(first, 0) << "the oldest events went";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto event = nlohmann::json::parse(lines[i], nullptr, false);
+        ASSERT_FALSE(event.is_discarded()) << lines[i];
+        ASSERT_EQ(event["id"], "Level_" + std::to_string(first + static_cast<int>(i)));
+    }
+}
+
 TEST_F(AnalyticsClient, ProgressionEventsAreJsonLinesWithUtcTime) {
     Analytics::Initialize(folder.path());  // the folder does not exist yet
     const std::time_t now = std::time(nullptr);
