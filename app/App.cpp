@@ -13,6 +13,7 @@
 #include "app/FrameTimesFile.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/LevelReport.h"
+#include "app/autoplay/LevelTrial.h"
 #include "app/autoplay/PointerRecorder.h"
 #include "app/autoplay/PointerScript.h"
 #include "app/content/LevelManifest.h"
@@ -40,11 +41,18 @@ namespace {
 /// A line of the report: names from the folder (its path, level names) cannot forge another line.
 void PrintLine(const std::string& line) { std::printf("%s\n", engine::Log::Printable(line).c_str()); }
 
-/// --check-levels: every problem of the folder's levels, a line each; 0 when every entry plays.
+/// --check-levels: every problem of the folder's levels, a line each; 0 when every entry plays. An entry
+/// that reads well is also played, to see that it can end (level_trial).
 int CheckLevels(const std::filesystem::path& manifestPath, const LevelManifest& manifest) {
     for (const std::string& problem : manifest.errors) PrintLine(problem);
-    const int broken = manifest.entryCount - static_cast<int>(manifest.levels.size());
-    if (manifest.errors.empty()) {
+    int broken = manifest.entryCount - static_cast<int>(manifest.levels.size());
+    for (const LevelEntry& level : manifest.levels)
+        if (const std::string problem = level_trial::Play(manifest, level); !problem.empty()) {
+            PrintLine(manifestPath.string() + ": level " + std::to_string(level.place + 1) + " (\"" + level.name +
+                      "\"): " + problem);
+            ++broken;
+        }
+    if (broken == 0 && manifest.errors.empty()) {
         PrintLine(manifestPath.string() + ": all " + std::to_string(manifest.entryCount) + " levels can be played");
         return 0;
     }
@@ -101,8 +109,7 @@ public:
     int exitCode() const { return exitCode_; }
 
 private:
-    // Ten minutes of play at the fixed step.
-    static constexpr int kFramesPerLevel = 60 * 600;
+    static constexpr int kFramesPerLevel = level_trial::kFramesPerLevel;
     const LevelReport& report_;
     int levels_;
     int ended_ = 0;

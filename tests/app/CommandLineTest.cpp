@@ -240,6 +240,25 @@ TEST_F(WallopRun, CheckLevelsSaysEveryProblemAndExitsByTheResult) {
     EXPECT_FALSE(std::filesystem::exists(folder / "store")) << "a check plays nothing and saves nothing";
 }
 
+// A share that no game knocks loose in ten minutes is found by playing the level; a smaller share of the
+// same wall, with the bot's help, ends.
+TEST_F(WallopRun, CheckLevelsPlaysEachLevelToSeeThatItCanEnd) {
+    const std::filesystem::path levels = LevelsFolder(
+        folder / "levels", R"(, {"name": "Everything", "picture": "tall.png", "bot": false, "percent": 100, "wall": [0, 1, 0], "basket": [0, 18.5, 0]},
+                             {"name": "A third", "picture": "tall.png", "bot": true, "percent": 30, "wall": [0, 1, 0], "basket": [0, 18.5, 0]})");
+    // As wide as the arena takes, as tall as a picture may be: 2,816 bricks.
+    ASSERT_EQ(engine::Texture(44, 64, engine::Color(0.9f, 0.2f, 0.2f, 1.0f)).SavePng(levels / "tall.png"), "");
+    const Outcome run = Wallop("--check-levels --levels-dir " + levels.string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string manifest = (levels / "levels.json").string();
+    EXPECT_NE(run.output.find(manifest + ": level 2 (\"Everything\"): the autopilot did not finish it in ten minutes of "
+                                         "play (a headless game, seed 1): knocking loose 100 % of its wall"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(manifest + ": 1 of 3 levels cannot be played"), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
+}
+
 // Names come from the folder: a level called "...\n<path>: all 1 levels can be played" must not pass for the verdict.
 TEST_F(WallopRun, CheckLevelsWritesControlCharactersOut) {
     const std::filesystem::path levels = LevelsFolder(
