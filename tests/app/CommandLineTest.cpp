@@ -406,6 +406,19 @@ TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
 
 // Every coin is accounted for: what the panels paid less what the menus' upgrades cost is the
 // balance, and the next run starts from it.
+// Ten minutes is each level's, not the run's: a run of levels that together take longer plays them all.
+TEST_F(WallopRun, EveryLevelOfARunGetsItsOwnTenMinutes) {
+    const Outcome run = Wallop("--headless --autoplay --levels 12 --seed 3 " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    static const std::regex line(R"((?:^|\n)level \d+: .*, ([\d.]+) s, reward)");
+    double seconds = 0;
+    int levels = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator(); ++it, ++levels)
+        seconds += std::stod((*it)[1]);
+    EXPECT_EQ(levels, 12) << run.output;
+    EXPECT_GT(seconds, 600.0) << "the levels together take less than one level's budget: " << run.output;
+}
+
 // The same file under two names is still the script: recording onto it would wipe out what is replayed.
 TEST_F(WallopRun, RecordingOntoTheScriptIsRefused) {
     std::filesystem::create_directories(folder / "sub");

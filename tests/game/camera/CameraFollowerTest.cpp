@@ -217,6 +217,33 @@ TEST(OrbitCameraTest, HeadingAngleIsDefinedEverywhere) {
     EXPECT_TRUE(std::isfinite(OrbitCamera::GetAngle({1.0000001f, 1e-8f})));
 }
 
+// In slow motion the player's own turns and the wait before the swing keep to real time; the focus, which
+// follows what moves in the game, recentres on game time.
+TEST(OrbitCameraTest, TurnsAndTheSwingDelayRunOnRealTimeTheFocusOnGameTime) {
+    OrbitScene h;
+    h.scene().time().SetTimeScale(0.25f);
+    h.Axes(0.002f, 0.0f);
+    h.Step();
+    EXPECT_NEAR(h.orbit->orbitAngles.x, 45 + 90 * 0.002f / 60, 1e-5f) << "a real frame's turn";
+    h.Axes(0.0f, 0.0f);
+
+    h.orbit->focusRadius = 0;
+    h.orbit->orbitAngles = {20, 0};
+    h.Step(static_cast<int>(5.1f * 60));  // 5.1 s of real time since the turn: 1.3 s of game time
+    for (int i = 0; i < 10; ++i) {
+        h.focus->Translate({0.5f, 0, 0}, true);
+        h.Step();
+    }
+    EXPECT_GT(h.orbit->orbitAngles.y, 0.0f) << "past the delay in real time, the swing has begun";
+
+    OrbitScene lag;
+    lag.scene().time().SetTimeScale(0.25f);
+    lag.focus->SetPosition({3, 0, 0});
+    lag.Step();
+    lag.Step(600);  // ten real seconds, two and a half of game time: the lag halves two and a half times
+    EXPECT_NEAR(glm::distance(lag.orbit->focusPoint, lag.focus->position()), std::pow(0.5f, 2.5f), 0.01f);
+}
+
 TEST(OrbitCameraTest, FocusPointLagsWithinItsRadiusAndRecentres) {
     OrbitScene h;
     h.focus->SetPosition({3, 0, 0});
