@@ -266,11 +266,13 @@ Problems ReadEntry(const Json& entry, const std::filesystem::path& folder, Level
     return problems;
 }
 
-/// "line 3, column 14: syntax error ..." from the parser's report, without its prefix.
-std::string ParseProblem(const Json::parse_error& error) {
-    const std::string what = error.what();
-    const size_t at = what.find(" at line ");
-    return at == std::string::npos ? what : what.substr(at + 4);
+/// "line 3, column 14: syntax error ..." or "number overflow ..." from the parser's report, without its
+/// "[json.exception...] parse error at" prefix.
+std::string ParseProblem(const Json::exception& error) {
+    std::string what = error.what();
+    if (const size_t tag = what.find("] "); tag != std::string::npos) what.erase(0, tag + 2);
+    if (what.starts_with("parse error at ")) what.erase(0, 15);
+    return what;
 }
 
 }  // namespace
@@ -292,6 +294,9 @@ LevelManifest LevelManifest::Parse(std::string_view json, const std::filesystem:
         root = Json::parse(json.begin(), json.end());
     } catch (const Json::parse_error& error) {
         manifest.errors.push_back(manifestPath.string() + ": is not valid JSON: " + ParseProblem(error));
+        return manifest;
+    } catch (const Json::exception& error) {  // a number past what a double holds, say
+        manifest.errors.push_back(manifestPath.string() + ": cannot be read: " + ParseProblem(error));
         return manifest;
     }
     const auto levels = root.is_object() ? root.find("levels") : root.end();

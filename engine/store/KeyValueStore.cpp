@@ -349,11 +349,8 @@ bool KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Flush() {
     if (readOnly_) return true;
-    if (HasKeptWrites() && !WriteKept()) {
-        Log::Error("Store: " + filePath_.string() + " is still held by another program; " +
-                   std::to_string(kept_.size()) + " write(s) wait in memory");
-        return false;
-    }
+    // Still held: the warning at the first kept write said so, and closing tries once more.
+    if (HasKeptWrites() && !WriteKept()) return false;
     Statement::Run run = checkpoint_.Start();
     // One row: (busy, pages in the log, pages moved). Busy means a reader held it back.
     if (run.Step() != SQLITE_ROW || run.ColumnInt(0) != 0) {

@@ -79,6 +79,8 @@ TEST_F(Manifests, UnreadableManifestsSayWhy) {
               std::string::npos)
         << Load("{\n  \"levels\": [\n    nope]}").errors.at(0);
     EXPECT_NE(Load(R"({"levels": {}})").errors.at(0).find("needs a \"levels\" array"), std::string::npos);
+    EXPECT_EQ(Load(R"({"levels": [], "version": 1e400})").errors.at(0).substr(folder.string().size()),
+              "/levels.json: cannot be read: number overflow parsing '1e400'");
     EXPECT_NE(LevelManifest::Load(folder / "nothing.json").errors.at(0).find("nothing.json: cannot be read: no such file"),
               std::string::npos);
     const LevelManifest empty = Load(R"({"levels": []})");
