@@ -8,10 +8,10 @@
 
 namespace {
 
-/// A stored value other than 1 counts as off, as the haptics setting does.
+/// 1 on, 0 off, as the haptics setting; anything else is kept aside by the store and reads as on.
 bool Stored(std::string_view key) {
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
-    return (store ? store->GetInt(key, 1) : 1) == 1;
+    return (store ? store->GetInt(key, 1, 0, 1) : 1) == 1;
 }
 
 void Store(std::string_view key, bool isOn) {

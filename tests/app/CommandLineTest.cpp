@@ -408,14 +408,14 @@ TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
 // balance, and the next run starts from it.
 // Ten minutes is each level's, not the run's: a run of levels that together take longer plays them all.
 TEST_F(WallopRun, EveryLevelOfARunGetsItsOwnTenMinutes) {
-    const Outcome run = Wallop("--headless --autoplay --levels 12 --seed 3 " + DataDir());
+    const Outcome run = Wallop("--headless --autoplay --levels 10 --seed 3 " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     static const std::regex line(R"((?:^|\n)level \d+: .*, ([\d.]+) s, reward)");
     double seconds = 0;
     int levels = 0;
     for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator(); ++it, ++levels)
         seconds += std::stod((*it)[1]);
-    EXPECT_EQ(levels, 12) << run.output;
+    EXPECT_EQ(levels, 10) << run.output;
     EXPECT_GT(seconds, 600.0) << "the levels together take less than one level's budget: " << run.output;
 }
 

@@ -195,6 +195,15 @@ TEST_F(Sound, AStoredSwitchOffStartsSilent) {
     EXPECT_EQ(audio().playCount(), 0u);
 }
 
+// A switch stored as anything but 0 or 1 is damage: kept aside, and the sound plays as by default.
+TEST_F(Sound, AStoredSwitchOutOfRangeIsKeptAsideAndReadsAsOn) {
+    ASSERT_TRUE(store->SetInt(SoundSwitches::IsSoundOn, 7));
+    BuildWithEconomy();
+    EXPECT_TRUE(SoundToggle().isOn());
+    EXPECT_TRUE(audio().enabled());
+    EXPECT_EQ(store->GetInt(std::string(SoundSwitches::IsSoundOn) + ".unreadable", -1), 7);
+}
+
 TEST_F(Sound, TheFirstBlastIsInTheNextBufferTheMixerRenders) {
     ASSERT_TRUE(store->SetInt(SoundSwitches::IsMusicOn, 0));
     engine::Mixer& mixer = h.scene().System<engine::Audio>().UseOwnMixing();
