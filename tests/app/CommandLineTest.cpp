@@ -406,17 +406,18 @@ TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
 
 // Every coin is accounted for: what the panels paid less what the menus' upgrades cost is the
 // balance, and the next run starts from it.
-// Ten minutes is each level's, not the run's: a run of levels that together take longer plays them all.
+// Ten minutes (36,000 frames) is each level's, not the run's: a run of levels that together take more
+// frames plays them all.
 TEST_F(WallopRun, EveryLevelOfARunGetsItsOwnTenMinutes) {
     const Outcome run = Wallop("--headless --autoplay --levels 10 --seed 3 " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    static const std::regex line(R"((?:^|\n)level \d+: .*, ([\d.]+) s, reward)");
-    double seconds = 0;
-    int levels = 0;
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator(); ++it, ++levels)
-        seconds += std::stod((*it)[1]);
-    EXPECT_EQ(levels, 10) << run.output;
-    EXPECT_GT(seconds, 600.0) << "the levels together take less than one level's budget: " << run.output;
+    static const std::regex line(R"((?:^|\n)level \d+: .*, reward)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(run.output.begin(), run.output.end(), line), std::sregex_iterator()), 10)
+        << run.output;
+    std::smatch frames;
+    const std::string state = StateLine(run.output);
+    ASSERT_TRUE(std::regex_search(state, frames, std::regex(R"("frames":(\d+))"))) << state;
+    EXPECT_GT(std::stoi(frames[1]), 36000) << "the levels together take less than one level's budget: " << run.output;
 }
 
 // The same file under two names is still the script: recording onto it would wipe out what is replayed.
