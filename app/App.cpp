@@ -77,16 +77,6 @@ std::filesystem::path TrialDataFolder(const std::filesystem::path& playerFolder,
     return playerFolder / "levels-dir" / (name.substr(0, 64) + "-" + hex);
 }
 
-/// Whether two paths name one file: recording onto the script being replayed would wipe it out.
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error)) return true;
-    const std::filesystem::path left = std::filesystem::weakly_canonical(a, error);
-    if (error) return false;
-    const std::filesystem::path right = std::filesystem::weakly_canonical(b, error);
-    return !error && left == right;
-}
-
 /// Stops a run that plays a number of levels once they have ended, and a level that nobody
 /// finishes: that one must not hold the run forever, nor pass for a finished run.
 class LevelBudget {
@@ -330,12 +320,6 @@ int RunApp(const AppOptions& options) {
             return 1;
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    }
-
-    if (!options.record.empty() && !options.script.empty() && SameFile(options.record, options.script)) {
-        std::fprintf(stderr, "wallop: --record %s would overwrite the --script it replays; record to another file\n",
-                     engine::Log::Printable(options.record.string()).c_str());
-        return 1;
     }
 
     std::string error;

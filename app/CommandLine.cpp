@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/flow/LevelManager.h"
 
 namespace {
@@ -49,6 +50,16 @@ std::optional<SpendPolicy> SpendPolicyNamed(const std::string& name) {
     if (name == "some") return SpendPolicy::Some;
     if (name == "all") return SpendPolicy::All;
     return std::nullopt;
+}
+
+/// Whether two paths name one file: recording onto the script being replayed would wipe it out.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) return true;
+    const std::filesystem::path left = std::filesystem::weakly_canonical(a, error);
+    if (error) return false;
+    const std::filesystem::path right = std::filesystem::weakly_canonical(b, error);
+    return !error && left == right;
 }
 
 }  // namespace
@@ -147,6 +158,11 @@ std::variant<AppOptions, int> ParseCommandLine(int argc, char** argv) {
             std::fprintf(stderr, "--window: %s\nRun with --help for more information.\n", error.c_str());
             return AppOptions::kRefusedExitCode;
         }
+    if (!options.record.empty() && !options.script.empty() && SameFile(options.record, options.script)) {
+        std::fprintf(stderr, "--record: %s is the --script it would replay; record to another file\n",
+                     engine::Log::Printable(options.record.string()).c_str());
+        return AppOptions::kRefusedExitCode;
+    }
     if (!options.screenshot.empty() && options.frames == 0) options.frames = AppOptions::kScreenshotFrames;
     if (options.headless && options.frames == 0) options.frames = AppOptions::kHeadlessFrames;
     return options;

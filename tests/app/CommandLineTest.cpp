@@ -430,8 +430,9 @@ TEST_F(WallopRun, RecordingOntoTheScriptIsRefused) {
     for (const std::filesystem::path& record : {script, folder / "sub" / ".." / "script.txt", folder / "link.txt"}) {
         SCOPED_TRACE(record);
         const Outcome run = Wallop("--headless --frames 5 --script " + script.string() + " --record " + record.string() + " " + DataDir());
-        EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_NE(run.output.find("would overwrite the --script it replays"), std::string::npos) << run.output;
+        EXPECT_EQ(run.exitCode, 2) << "a refused command line: " << run.output;
+        EXPECT_NE(run.output.find("is the --script it would replay; record to another file"), std::string::npos)
+            << run.output;
         std::ifstream in(script);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
     }
