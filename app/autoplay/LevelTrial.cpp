@@ -4,6 +4,7 @@
 
 #include "app/autoplay/Autopilot.h"
 #include "app/scene/GameScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -15,6 +16,8 @@ namespace level_trial {
 std::string Play(const LevelManifest& manifest, const LevelEntry& level) {
     engine::KeyValueStore* const store = engine::KeyValueStore::Current();
     engine::KeyValueStore::SetCurrent(nullptr);  // a trial reads and writes no save
+    // What the game says while it plays (no save to pay into, a ball put back) is not the check's.
+    const engine::Log::Sink sink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     engine::Random::Seed(kSeed);
     bool decided = false;
     int frames = 0;
@@ -34,6 +37,7 @@ std::string Play(const LevelManifest& manifest, const LevelEntry& level) {
         }
         scene.SetInputSource(nullptr);
     }
+    engine::Log::SetSink(sink);
     engine::KeyValueStore::SetCurrent(store);
     if (decided) return {};
     char share[32];
