@@ -62,6 +62,7 @@ const quantile = (values, q) => {
     const exitCode = await run.page.evaluate(() => window.wallop.exitCode);
     if (exitCode !== 0) throw new Error("the twenty-level run ended with exit code " + exitCode);
     const seconds = (Date.now() - started) / 1000;
+    seen = run.lines.filter((line) => /^level \d+: /.test(line)).length;
     const end = JSON.parse(run.lines.find((line) => line.startsWith("{")));
     report.fast = {levels: seen, gameSeconds: end.time, realSeconds: seconds, gameSecondsPerSecond: end.time / seconds};
     report.memoryMiB = memory.map((m) => ({wasm: +(m.wasm / 1048576).toFixed(1), js: +(m.js / 1048576).toFixed(1)}));
