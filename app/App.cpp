@@ -17,8 +17,8 @@
 #include "app/autoplay/PointerRecorder.h"
 #include "app/autoplay/PointerScript.h"
 #include "app/content/LevelManifest.h"
-#include "app/content/ProgressReset.h"
 #include "app/content/LevelsFolder.h"
+#include "app/content/ProgressReset.h"
 #include "app/scene/Analytics.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/GameState.h"
@@ -39,7 +39,9 @@
 namespace {
 
 /// A line of the report: names from the folder (its path, level names) cannot forge another line.
-void PrintLine(const std::string& line) { std::printf("%s\n", engine::Log::Printable(line).c_str()); }
+void PrintLine(const std::string& line) {
+    std::printf("%s\n", engine::Log::Printable(line).c_str());
+}
 
 /// --check-levels: every problem of the folder's levels, a line each; 0 when every entry plays. An entry
 /// that reads well is also played, to see that it can end (level_trial).
@@ -48,28 +50,31 @@ int CheckLevels(const std::filesystem::path& manifestPath, const LevelManifest& 
     int broken = manifest.entryCount - static_cast<int>(manifest.levels.size());
     for (const LevelEntry& level : manifest.levels)
         if (const std::string problem = level_trial::Play(manifest, level); !problem.empty()) {
-            PrintLine(manifestPath.string() + ": level " + std::to_string(level.place + 1) + " (\"" + level.name +
-                      "\"): " + problem);
+            PrintLine(manifestPath.string() + ": level " + std::to_string(level.place + 1) + " (\"" +
+                      level.name + "\"): " + problem);
             ++broken;
         }
     if (broken == 0 && manifest.errors.empty()) {
-        PrintLine(manifestPath.string() + ": all " + std::to_string(manifest.entryCount) + " levels can be played");
+        PrintLine(manifestPath.string() + ": all " + std::to_string(manifest.entryCount) +
+                  " levels can be played");
         return 0;
     }
-    PrintLine(manifestPath.string() + ": " + std::to_string(broken) + " of " + std::to_string(manifest.entryCount) +
-              " levels cannot be played");
+    PrintLine(manifestPath.string() + ": " + std::to_string(broken) + " of " +
+              std::to_string(manifest.entryCount) + " levels cannot be played");
     return 1;
 }
 
 /// A trial of another levels folder keeps its progress apart from the player's: in the per-user folder,
 /// under a name made of the folder's own and a digest of where it is, so two trial folders of the same
 /// name never share a save either.
-std::filesystem::path TrialDataFolder(const std::filesystem::path& playerFolder, const std::filesystem::path& levels) {
+std::filesystem::path TrialDataFolder(const std::filesystem::path& playerFolder,
+                                      const std::filesystem::path& levels) {
     std::error_code error;
     std::filesystem::path where = std::filesystem::weakly_canonical(levels, error);
     if (error) where = std::filesystem::absolute(levels, error);
     std::string name;
-    for (char c : where.filename().string()) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    for (char c : where.filename().string())
+        name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
     uint64_t digest = 14695981039346656037ull;  // FNV-1a: the same folder gets the same save on every build
     for (char c : where.string()) digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     char hex[17];
@@ -113,17 +118,20 @@ private:
 class GameRun {
 public:
     /// Returns the process exit code (in the browser, that of the start: the page plays on).
-    static int Start(const AppOptions& options, LevelManifest manifest, const std::filesystem::path& dataFolder) {
+    static int Start(const AppOptions& options, LevelManifest manifest,
+                     const std::filesystem::path& dataFolder) {
         auto run = std::make_shared<GameRun>(options, std::move(manifest));
         if (const int failed = run->Build(dataFolder)) return failed;
         if (options.headless) return run->PlayHeadless();
         if (const int failed = run->OpenWindow()) return failed;
-        engine::RunUntilDone([run] { return run->loop_->Frame(); },
-                             [run] { run->exitCode_ = engine::ReportRunEnded(run->End(run->loop_->Finish())); });
+        engine::RunUntilDone(
+            [run] { return run->loop_->Frame(); },
+            [run] { run->exitCode_ = engine::ReportRunEnded(run->End(run->loop_->Finish())); });
         return run->exitCode_;
     }
 
-    GameRun(const AppOptions& options, LevelManifest manifest) : options_(options), manifest_(std::move(manifest)) {}
+    GameRun(const AppOptions& options, LevelManifest manifest)
+        : options_(options), manifest_(std::move(manifest)) {}
     ~GameRun() { engine::PublishPageState(nullptr); }
 
 private:
@@ -151,7 +159,8 @@ private:
         if (options_.frameOverlay) scene_.FindObjectOfType<FrameTimeOverlay>()->SetShown(true);
 
         // What drives the player's pointer besides a finger: the autopilot or a script.
-        if (options_.autoplay) driver_ = std::make_unique<Autopilot>(scene_, refs_, options_.seed.value_or(0), options_.spend);
+        if (options_.autoplay)
+            driver_ = std::make_unique<Autopilot>(scene_, refs_, options_.seed.value_or(0), options_.spend);
         if (!options_.script.empty()) {
             auto script = std::make_unique<PointerScript>(PointerScript::Load(options_.script, error));
             if (!error.empty()) {
@@ -162,11 +171,12 @@ private:
             driver_ = std::move(script);
         }
         if (!options_.record.empty()) {
-            const std::string header = "wallop pointer script recorded with --seed " +
-                                       (options_.seed ? std::to_string(*options_.seed) : std::string("(none)")) +
-                                       " --level " + std::to_string(LevelManager::Instance()->CurrentLevelIndex()) +
-                                       " --window " + std::to_string(options_.width) + "x" +
-                                       std::to_string(options_.height) + "; replay it with the same flags and --script";
+            const std::string header =
+                "wallop pointer script recorded with --seed " +
+                (options_.seed ? std::to_string(*options_.seed) : std::string("(none)")) + " --level " +
+                std::to_string(LevelManager::Instance()->CurrentLevelIndex()) + " --window " +
+                std::to_string(options_.width) + "x" + std::to_string(options_.height) +
+                "; replay it with the same flags and --script";
             recorder_ = PointerRecorder::Open(options_.record, header, driver_.get(), error);
             if (!recorder_) {
                 std::fprintf(stderr, "wallop: %s\n", error.c_str());
@@ -230,7 +240,8 @@ private:
         loop.asFastAsPossible = options_.fast;
         loop.driver = input();
         if (budget_) loop.keepRunning = [this] { return budget_->KeepPlaying(); };
-        loop_ = std::make_unique<engine::WindowedLoop>(scene_, *window_, std::move(loop), store_.get(), error);
+        loop_ =
+            std::make_unique<engine::WindowedLoop>(scene_, *window_, std::move(loop), store_.get(), error);
         if (!error.empty()) {
             engine::Log::Error(error);
             return 1;
@@ -299,9 +310,12 @@ int RunApp(const AppOptions& options) {
         }
         return ResetProgress(dataFolder);
     }
-    const std::filesystem::path levelsFolder = options.levelsDir.empty() ? InstalledLevelsFolder() : options.levelsDir;
+    const std::filesystem::path levelsFolder =
+        options.levelsDir.empty() ? InstalledLevelsFolder() : options.levelsDir;
     if (levelsFolder.empty()) {
-        std::fprintf(stderr, "wallop: the game's levels (assets/levels) are not beside it; name a folder with --levels-dir\n");
+        std::fprintf(
+            stderr,
+            "wallop: the game's levels (assets/levels) are not beside it; name a folder with --levels-dir\n");
         return 1;
     }
     const std::filesystem::path manifestPath = levelsFolder / LevelManifest::kFileName;
@@ -328,7 +342,8 @@ int RunApp(const AppOptions& options) {
         dataFolder = engine::ResolveDataFolder(TrialDataFolder(dataFolder, options.levelsDir), error);
         if (!dataFolder.empty())
             engine::Log::Info("Levels of " + options.levelsDir.string() + ": this trial saves to " +
-                              dataFolder.string() + ", apart from the player's game (--data-dir names another)");
+                              dataFolder.string() +
+                              ", apart from the player's game (--data-dir names another)");
     }
     if (dataFolder.empty()) {
         std::fprintf(stderr, "wallop: %s\n", error.c_str());

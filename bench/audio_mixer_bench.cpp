@@ -17,7 +17,9 @@ constexpr int kCallbackFrames = 512;
 /// One second of audio per iteration, in the device's callback-sized blocks; the "core_percent"
 /// counter is the share of one core the mixing takes (callback time per second of audio).
 void Report(benchmark::State& state, int voices) {
-    state.counters["core_percent"] = benchmark::Counter(0.01, benchmark::Counter::Flags(benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert));
+    state.counters["core_percent"] =
+        benchmark::Counter(0.01, benchmark::Counter::Flags(benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert));
     state.counters["voices"] = voices;
 }
 
@@ -56,7 +58,8 @@ void BM_PlainSum_Voices(benchmark::State& state) {
     const int voices = static_cast<int>(state.range(0));
     std::vector<std::vector<int16_t>> clips(static_cast<size_t>(voices), std::vector<int16_t>(kRate));
     for (size_t v = 0; v < clips.size(); ++v)
-        for (size_t i = 0; i < clips[v].size(); ++i) clips[v][i] = static_cast<int16_t>((i * (v + 3)) % 20000);
+        for (size_t i = 0; i < clips[v].size(); ++i)
+            clips[v][i] = static_cast<int16_t>((i * (v + 3)) % 20000);
     std::vector<float> buffer(2 * kCallbackFrames);
     for (auto _ : state) {
         for (int done = 0; done < kRate; done += kCallbackFrames) {

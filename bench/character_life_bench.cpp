@@ -22,7 +22,9 @@ namespace {
 
 /// A joystick held in a drag that sweeps round, so the eyes never settle.
 struct SweepingJoystick final : AbstractJoystickControl {
-    glm::vec3 Direction() const override { return glm::length(arrow) > 1e-5f ? glm::normalize(arrow) : arrow; }
+    glm::vec3 Direction() const override {
+        return glm::length(arrow) > 1e-5f ? glm::normalize(arrow) : arrow;
+    }
     glm::vec3 ArrowVector() const override { return arrow; }
     float DistanceFactor() const override { return glm::length(arrow) / 1.25f; }
     bool HasMoved() const override { return glm::length(arrow) > 0.1f; }
@@ -91,9 +93,21 @@ void FrameInPlay(benchmark::State& state, bool lively) {
     }
 }
 
-BENCHMARK_CAPTURE(FrameAtRest, Bare, false)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FrameAtRest, Lively, true)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FrameInPlay, Bare, false)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FrameInPlay, Lively, true)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameAtRest, Bare, false)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameAtRest, Lively, true)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameInPlay, Bare, false)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameInPlay, Lively, true)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,9 +8,10 @@
 
 namespace {
 
-// A frame of 5,000 of the game's own components that work every frame (2,500 shaking transforms, each moving and
-// turning its node by noise, and 2,500 haptics gates reset after every Update), run by the scene, against the same
-// work written by hand: the same components called in a plain loop over an array, as a manager owning them would.
+// A frame of 5,000 of the game's own components that work every frame (2,500 shaking transforms, each moving
+// and turning its node by noise, and 2,500 haptics gates reset after every Update), run by the scene, against
+// the same work written by hand: the same components called in a plain loop over an array, as a manager
+// owning them would.
 constexpr int kEach = 2500;
 
 struct GameComponents {
@@ -26,7 +27,8 @@ struct GameComponents {
             shake.recoverySpeed = 0.0f;  // shakes for good
             shake.InduceStress(0.5f);
             shakes.push_back(&shake);
-            gates.push_back(&scene.CreateObject("Haptics", &root.transform()).AddComponent<VibrationManager>());
+            gates.push_back(
+                &scene.CreateObject("Haptics", &root.transform()).AddComponent<VibrationManager>());
         }
         scene.Tick(1.0f / 60.0f);  // everything started
     }

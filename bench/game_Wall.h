@@ -24,16 +24,17 @@
 #include "game/walls/WallCubeCreator.h"
 #include "raw_Bullet.h"
 
-// A level's wall built twice: through the game's own brick template and wall builder, and straight in Bullet with
-// the same bodies (static spheres of the brick's radius on the brick's spacing, the floor, one ball resting far off).
+// A level's wall built twice: through the game's own brick template and wall builder, and straight in Bullet
+// with the same bodies (static spheres of the brick's radius on the brick's spacing, the floor, one ball
+// resting far off).
 namespace wall_bench {
 
 constexpr float kSpacing = tuning::kBrickSpacing;
 constexpr float kRadius = 0.5f * tuning::kBrickSpacing;  // the brick's sphere: half a cell
 const engine::Vector3 kBallRest{-30.0f, 0.3f, 0.0f};     // far from every wall
 
-/// Our side: the game's bricks from an N × N picture, every pixel opaque, with a camera and a light so that every
-/// frame is prepared for drawing as in the game.
+/// Our side: the game's bricks from an N × N picture, every pixel opaque, with a camera and a light so that
+/// every frame is prepared for drawing as in the game.
 struct GameWall {
     engine::Scene scene;
     engine::Texture picture;
@@ -73,10 +74,13 @@ struct GameWall {
 };
 
 /// The wall sizes the benchmarks compare: a side of 16, 32, 64 and 128 bricks.
-inline void WallSides(benchmark::internal::Benchmark* b) { b->Arg(16)->Arg(32)->Arg(64)->Arg(128); }
+inline void WallSides(benchmark::internal::Benchmark* b) {
+    b->Arg(16)->Arg(32)->Arg(64)->Arg(128);
+}
 
-/// What a side's wall holds at the end of a benchmark: how many brick bodies, and a checksum of their poses. Every
-/// side of a comparison is held to the game's own wall (WallOf), so a side that skipped or misplaced bricks fails.
+/// What a side's wall holds at the end of a benchmark: how many brick bodies, and a checksum of their poses.
+/// Every side of a comparison is held to the game's own wall (WallOf), so a side that skipped or misplaced
+/// bricks fails.
 struct Tally {
     size_t bodies = 0;
     double poses = 0.0;
@@ -84,13 +88,13 @@ struct Tally {
         const btVector3& p = pose.getOrigin();
         const btQuaternion q = pose.getRotation();
         ++bodies;
-        poses += p.x() + 3.0 * p.y() + 7.0 * p.z() + 0.01 * p.x() * p.y() + 11.0 * q.x() + 13.0 * q.y() + 17.0 * q.z() +
-                 19.0 * std::abs(q.w());
+        poses += p.x() + 3.0 * p.y() + 7.0 * p.z() + 0.01 * p.x() * p.y() + 11.0 * q.x() + 13.0 * q.y() +
+                 17.0 * q.z() + 19.0 * std::abs(q.w());
     }
 };
 
-/// Our side's tally: the bricks filed in the physics world (every standing object but the floor) and their bodies'
-/// poses.
+/// Our side's tally: the bricks filed in the physics world (every standing object but the floor) and their
+/// bodies' poses.
 inline Tally TallyOf(GameWall& wall) {
     wall.scene.System<engine::PhysicsWorld>().SyncTransforms();
     Tally tally;
@@ -100,12 +104,13 @@ inline Tally TallyOf(GameWall& wall) {
         tally.Add(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
     }
     // A brick not filed, or filed twice, spoils the tally.
-    if (wall.scene.System<engine::PhysicsWorld>().standingObjectCount() != tally.bodies + 1) tally.poses = std::nan("");
+    if (wall.scene.System<engine::PhysicsWorld>().standingObjectCount() != tally.bodies + 1)
+        tally.poses = std::nan("");
     return tally;
 }
 
-/// Where the game's bricks of an N × N wall stand once loaded, in the order a user writes (columns, then rows): the
-/// cells every raw side builds.
+/// Where the game's bricks of an N × N wall stand once loaded, in the order a user writes (columns, then
+/// rows): the cells every raw side builds.
 inline const std::vector<btVector3>& GridCells(int side) {
     static std::map<int, std::vector<btVector3>> made;
     auto& cells = made[side];
@@ -132,14 +137,16 @@ inline Tally WallOf(int side) {
 /// Fails the benchmark unless the side ended with the game's wall.
 inline void CheckSameWall(benchmark::State& state, const Tally& ended) {
     const Tally expected = WallOf(static_cast<int>(state.range(0)));
-    if (ended.bodies != expected.bodies || !(std::abs(ended.poses - expected.poses) <= 1e-9 * (1.0 + std::abs(expected.poses))))
-        state.SkipWithError(("ended with " + std::to_string(ended.bodies) + " bodies (pose sum " + std::to_string(ended.poses) +
-                             "), not the wall's " + std::to_string(expected.bodies) + " (" + std::to_string(expected.poses) + ")")
+    if (ended.bodies != expected.bodies ||
+        !(std::abs(ended.poses - expected.poses) <= 1e-9 * (1.0 + std::abs(expected.poses))))
+        state.SkipWithError(("ended with " + std::to_string(ended.bodies) + " bodies (pose sum " +
+                             std::to_string(ended.poses) + "), not the wall's " +
+                             std::to_string(expected.bodies) + " (" + std::to_string(expected.poses) + ")")
                                 .c_str());
 }
 
-/// The raw side: one Bullet world with Bullet's own parts, the floor and the resting ball; the wall's bricks are
-/// static bodies (mass 0) filed with the game's layer rule (bricks never pair with bricks).
+/// The raw side: one Bullet world with Bullet's own parts, the floor and the resting ball; the wall's bricks
+/// are static bodies (mass 0) filed with the game's layer rule (bricks never pair with bricks).
 struct RawWorld : raw_bullet::World {
     static constexpr int kBrickGroup = 1, kBallGroup = 2, kFloorGroup = 4;
     btSphereShape brickShape{kRadius};
@@ -192,8 +199,9 @@ struct RawWorld : raw_bullet::World {
     void Step() { world.stepSimulation(0.02f, 1, 0.02f); }
 };
 
-/// The wall as one static body: a compound shape whose children all share the one sphere, one child per brick. A
-/// fresh build makes the shape and the body anew; a re-placed one moves the children of the kept shape.
+/// The wall as one static body: a compound shape whose children all share the one sphere, one child per
+/// brick. A fresh build makes the shape and the body anew; a re-placed one moves the children of the kept
+/// shape.
 struct CompoundWall {
     RawWorld& raw;
     std::unique_ptr<btCompoundShape> shape;
@@ -234,14 +242,15 @@ struct CompoundWall {
     Tally TallyBricks() const {
         Tally tally;
         if (!body || !body->isInWorld()) return tally;
-        for (int i = 0; i < shape->getNumChildShapes(); ++i) tally.Add(body->getWorldTransform() * shape->getChildTransform(i));
+        for (int i = 0; i < shape->getNumChildShapes(); ++i)
+            tally.Add(body->getWorldTransform() * shape->getChildTransform(i));
         return tally;
     }
 };
 
 /// The bricks as static objects kept out of the dynamics world: made as collision objects and filed in the
-/// broadphase alone, so no step of the world visits them, while the pair search, the contacts and the queries still
-/// find them. Filed in a balanced order with the pair search deferred to one pass.
+/// broadphase alone, so no step of the world visits them, while the pair search, the contacts and the queries
+/// still find them. Filed in a balanced order with the pair search deferred to one pass.
 struct BroadphaseWall {
     RawWorld& raw;
     std::vector<std::unique_ptr<btCollisionObject>> objects;

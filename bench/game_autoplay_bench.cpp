@@ -22,9 +22,9 @@
 
 namespace {
 
-// The autopilot playing headless, as `--headless --autoplay` does: how much game time a second of CPU simulates, on
-// the first shipped level and on square walls of 64 (the largest a level may have) and 128 bricks a side, and the
-// cost of a frame while balls blast the largest shipped wall.
+// The autopilot playing headless, as `--headless --autoplay` does: how much game time a second of CPU
+// simulates, on the first shipped level and on square walls of 64 (the largest a level may have) and 128
+// bricks a side, and the cost of a frame while balls blast the largest shipped wall.
 struct Run {
     /// Headless, as `--headless` runs: frames are not prepared for drawing, unless asked.
     Run(const LevelManifest& manifest, int levelIndex, bool preparing = false) {
@@ -58,21 +58,24 @@ const LevelManifest& Shipped() {
 
 int LargestShippedLevel() {
     const auto& levels = Shipped().levels;
-    const auto it = std::max_element(levels.begin(), levels.end(), [](const LevelEntry& a, const LevelEntry& b) {
-        return a.picture->width() * a.picture->height() < b.picture->width() * b.picture->height();
-    });
+    const auto it =
+        std::max_element(levels.begin(), levels.end(), [](const LevelEntry& a, const LevelEntry& b) {
+            return a.picture->width() * a.picture->height() < b.picture->width() * b.picture->height();
+        });
     return it->place;
 }
 
-/// One level, against the bot, whose wall is a square picture of side × side bricks in bands of colour, standing
-/// where the shipped walls stand; it lasts the whole minute.
+/// One level, against the bot, whose wall is a square picture of side × side bricks in bands of colour,
+/// standing where the shipped walls stand; it lasts the whole minute.
 const LevelManifest& SquareWall(int side, int percent = 100) {
     static std::vector<std::unique_ptr<LevelManifest>> made;
     for (const auto& manifest : made)
-        if (manifest->levels[0].picture->width() == side && manifest->levels[0].percent == percent) return *manifest;
+        if (manifest->levels[0].picture->width() == side && manifest->levels[0].percent == percent)
+            return *manifest;
     auto picture = std::make_shared<engine::Texture>(side, side, engine::Color::White());
     for (int x = 0; x < side; ++x)
-        for (int y = 0; y < side; ++y) picture->SetPixel(x, y, {0.3f + 0.1f * static_cast<float>(y % 7), 0.4f, 0.6f, 1});
+        for (int y = 0; y < side; ++y)
+            picture->SetPixel(x, y, {0.3f + 0.1f * static_cast<float>(y % 7), 0.4f, 0.6f, 1});
     auto manifest = std::make_unique<LevelManifest>();
     LevelEntry entry;
     entry.name = "Square";
@@ -91,8 +94,8 @@ constexpr float kStep = 1.0f / 60.0f;
 /// Past the menu and the level's first throws: frames from here on are steady play.
 constexpr int kSteadyFrom = 60 * 10;
 
-// Arg 0 plays the first shipped level; any other, a square wall of that side. The second argument 1 prepares every
-// frame for drawing as a window would, as headless runs did before they skipped it.
+// Arg 0 plays the first shipped level; any other, a square wall of that side. The second argument 1 prepares
+// every frame for drawing as a window would, as headless runs did before they skipped it.
 void BM_AutoplayGameSecondsPerCpuSecond(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -107,8 +110,8 @@ void BM_AutoplayGameSecondsPerCpuSecond(benchmark::State& state) {
         const double cpu = ThreadSeconds() - start;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / (60 * 60 - kSteadyFrom);
         state.counters["game_s_per_cpu_s"] = run.scene.time().timeAsDouble() / cpu;
-        state.counters["bricks_down"] = run.refs.playerBricks->GetDemolishedBrickCount() +
-                                        run.refs.botBricks->GetDemolishedBrickCount();
+        state.counters["bricks_down"] =
+            run.refs.playerBricks->GetDemolishedBrickCount() + run.refs.botBricks->GetDemolishedBrickCount();
     }
 }
 BENCHMARK(BM_AutoplayGameSecondsPerCpuSecond)
@@ -124,8 +127,10 @@ void BM_AutoplayFrameDuringBlastsOnTheLargestWall(benchmark::State& state) {
         for (int frame = 0; frame < 60 * 45; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             run.scene.Tick(kStep);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            const int now = run.refs.playerBricks->GetDemolishedBrickCount() + run.refs.botBricks->GetDemolishedBrickCount();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const int now = run.refs.playerBricks->GetDemolishedBrickCount() +
+                            run.refs.botBricks->GetDemolishedBrickCount();
             // A blast frame and the second after it, while the loose bricks fall.
             if (now != bricks || !blastFrames.empty()) blastFrames.push_back(ms);
             bricks = now;
@@ -139,10 +144,11 @@ void BM_AutoplayFrameDuringBlastsOnTheLargestWall(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayFrameDuringBlastsOnTheLargestWall)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// What --frame-times shows, over 20 levels the autopilot plays against the bot on one wall (played again and again):
-// the CPU milliseconds of each whole frame (update, physics and drawing), every frame prepared for drawing as a window's
-// is. Arg 0 is the largest shipped wall; any other, a square wall of that side with some 200 bricks to knock down (the
-// share a level asks for, in whole percent), so that a level lasts a minute or two as a shipped one does.
+// What --frame-times shows, over 20 levels the autopilot plays against the bot on one wall (played again and
+// again): the CPU milliseconds of each whole frame (update, physics and drawing), every frame prepared for
+// drawing as a window's is. Arg 0 is the largest shipped wall; any other, a square wall of that side with
+// some 200 bricks to knock down (the share a level asks for, in whole percent), so that a level lasts a
+// minute or two as a shipped one does.
 const LevelManifest& LargestShippedAlone() {
     static const LevelManifest manifest = [] {
         LevelManifest one;
@@ -173,7 +179,8 @@ void BM_AutoplayFrameTimesOverTwentyLevels(benchmark::State& state) {
         FrameTotals frames;
         run.scene.SetFrameCostListener(&frames);
         constexpr int kLevels = 20, kMostFrames = 20 * 60 * 600;
-        while (report.levelsEnded() < kLevels && static_cast<int>(frames.ms.size()) < kMostFrames) run.scene.Tick(kStep);
+        while (report.levelsEnded() < kLevels && static_cast<int>(frames.ms.size()) < kMostFrames)
+            run.scene.Tick(kStep);
         run.scene.SetFrameCostListener(nullptr);
         std::fclose(quiet);
         if (report.levelsEnded() < kLevels) state.SkipWithError("the levels did not end");
@@ -184,6 +191,11 @@ void BM_AutoplayFrameTimesOverTwentyLevels(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(frames.ms.size());
     }
 }
-BENCHMARK(BM_AutoplayFrameTimesOverTwentyLevels)->Arg(0)->Arg(64)->Arg(128)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutoplayFrameTimesOverTwentyLevels)
+    ->Arg(0)
+    ->Arg(64)
+    ->Arg(128)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -10,18 +10,22 @@
 
 namespace {
 
-// Loading a level's wall from a square picture, every pixel opaque (a 64 × 64 one is the largest a level may have),
-// the previous wall of the same size standing until then: the game's wall builder with the game's bricks, up to the
-// wall filed in the physics world with its first pair search done. Beside it the same bricks straight in Bullet, each
-// side ending with its pair search done:
-//   - static bodies in the world, the old ones removed and deleted and new ones made: one by one in grid order, as a
-//     user would write it, or in a balanced order with the pair search deferred to one pass; and that balanced way
-//     again with the old bodies kept and re-placed, as our wall re-places its bricks;
-//   - the wall as one static body of a compound shape whose children share one sphere: made afresh, or its children
+// Loading a level's wall from a square picture, every pixel opaque (a 64 × 64 one is the largest a level may
+// have), the previous wall of the same size standing until then: the game's wall builder with the game's
+// bricks, up to the wall filed in the physics world with its first pair search done. Beside it the same
+// bricks straight in Bullet, each side ending with its pair search done:
+//   - static bodies in the world, the old ones removed and deleted and new ones made: one by one in grid
+//   order, as a
+//     user would write it, or in a balanced order with the pair search deferred to one pass; and that
+//     balanced way again with the old bodies kept and re-placed, as our wall re-places its bricks;
+//   - the wall as one static body of a compound shape whose children share one sphere: made afresh, or its
+//   children
 //     re-placed;
-//   - static objects kept out of the dynamics world, filed in its broadphase alone (balanced, pair search deferred):
+//   - static objects kept out of the dynamics world, filed in its broadphase alone (balanced, pair search
+//   deferred):
 //     made afresh, or re-placed.
-// Every benchmark ends by checking that its side holds the game's wall (count and pose checksum) and fails if not.
+// Every benchmark ends by checking that its side holds the game's wall (count and pose checksum) and fails if
+// not.
 using wall_bench::BroadphaseWall;
 using wall_bench::CompoundWall;
 using wall_bench::GameWall;
@@ -91,14 +95,23 @@ void RawLoad(benchmark::State& state, Raw how) {
     wall_bench::CheckSameWall(state, raw.TallyBricks());
 }
 
-void BM_LoadWall_RawGridOrder(benchmark::State& state) { RawLoad(state, Raw::GridOrder); }
+void BM_LoadWall_RawGridOrder(benchmark::State& state) {
+    RawLoad(state, Raw::GridOrder);
+}
 BENCHMARK(BM_LoadWall_RawGridOrder)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadWall_RawBalancedDeferred(benchmark::State& state) { RawLoad(state, Raw::Balanced); }
+void BM_LoadWall_RawBalancedDeferred(benchmark::State& state) {
+    RawLoad(state, Raw::Balanced);
+}
 BENCHMARK(BM_LoadWall_RawBalancedDeferred)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadWall_RawBalancedDeferredReplaced(benchmark::State& state) { RawLoad(state, Raw::BalancedReplaced); }
-BENCHMARK(BM_LoadWall_RawBalancedDeferredReplaced)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_LoadWall_RawBalancedDeferredReplaced(benchmark::State& state) {
+    RawLoad(state, Raw::BalancedReplaced);
+}
+BENCHMARK(BM_LoadWall_RawBalancedDeferredReplaced)
+    ->Apply(WallSides)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void CompoundLoad(benchmark::State& state, bool replace) {
     RawWorld raw;
@@ -109,10 +122,14 @@ void CompoundLoad(benchmark::State& state, bool replace) {
     wall_bench::CheckSameWall(state, wall.TallyBricks());
 }
 
-void BM_LoadWall_RawCompound(benchmark::State& state) { CompoundLoad(state, false); }
+void BM_LoadWall_RawCompound(benchmark::State& state) {
+    CompoundLoad(state, false);
+}
 BENCHMARK(BM_LoadWall_RawCompound)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadWall_RawCompoundReplaced(benchmark::State& state) { CompoundLoad(state, true); }
+void BM_LoadWall_RawCompoundReplaced(benchmark::State& state) {
+    CompoundLoad(state, true);
+}
 BENCHMARK(BM_LoadWall_RawCompoundReplaced)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BroadphaseLoad(benchmark::State& state, bool replace) {
@@ -125,14 +142,21 @@ void BroadphaseLoad(benchmark::State& state, bool replace) {
     wall_bench::CheckSameWall(state, wall.TallyBricks());
 }
 
-void BM_LoadWall_RawBroadphaseOnly(benchmark::State& state) { BroadphaseLoad(state, false); }
+void BM_LoadWall_RawBroadphaseOnly(benchmark::State& state) {
+    BroadphaseLoad(state, false);
+}
 BENCHMARK(BM_LoadWall_RawBroadphaseOnly)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadWall_RawBroadphaseOnlyReplaced(benchmark::State& state) { BroadphaseLoad(state, true); }
-BENCHMARK(BM_LoadWall_RawBroadphaseOnlyReplaced)->Apply(WallSides)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_LoadWall_RawBroadphaseOnlyReplaced(benchmark::State& state) {
+    BroadphaseLoad(state, true);
+}
+BENCHMARK(BM_LoadWall_RawBroadphaseOnlyReplaced)
+    ->Apply(WallSides)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// The two frames after a load, where whatever the load left undone would land: reported as the worse of the two.
-// Arg 1 re-places a standing wall, 0 builds every brick afresh.
+// The two frames after a load, where whatever the load left undone would land: reported as the worse of the
+// two. Arg 1 re-places a standing wall, 0 builds every brick afresh.
 void BM_FramesAfterLoad(benchmark::State& state) {
     std::unique_ptr<GameWall> wall = std::make_unique<GameWall>(static_cast<int>(state.range(0)));
     wall->Load();
@@ -149,7 +173,9 @@ void BM_FramesAfterLoad(benchmark::State& state) {
         for (int frame = 0; frame < 2; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             wall->scene.Tick(0.02f);
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            worst = std::max(
+                worst,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
     state.counters["worst_frame_ms"] = worst;

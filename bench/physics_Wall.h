@@ -12,9 +12,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "raw_Bullet.h"
 
-// The game's worst case, built twice: through our components, and straight in Bullet with the same bodies, layers
-// and settings. A 64 × 64 wall of standing bricks (radius 0.25, spacing 0.5) on layer 0, 200 loose bricks falling on
-// layer 13 in front of it, 2 balls on layer 12 thrown at it, a floor.
+// The game's worst case, built twice: through our components, and straight in Bullet with the same bodies,
+// layers and settings. A 64 × 64 wall of standing bricks (radius 0.25, spacing 0.5) on layer 0, 200 loose
+// bricks falling on layer 13 in front of it, 2 balls on layer 12 thrown at it, a floor.
 namespace physics_bench {
 
 constexpr int kWallSide = 64;
@@ -30,7 +30,9 @@ inline engine::Vector3 BrickPosition(int i, int j) {
 inline engine::Vector3 LoosePosition(int k) {
     return {2.0f + 0.6f * static_cast<float>(k % 20), 4.0f + 0.6f * static_cast<float>(k / 20), 1.5f};
 }
-inline engine::Vector3 BallPosition(int k) { return {10.0f + 8.0f * static_cast<float>(k), 6.0f, -4.0f}; }
+inline engine::Vector3 BallPosition(int k) {
+    return {10.0f + 8.0f * static_cast<float>(k), 6.0f, -4.0f};
+}
 inline const engine::Vector3 kBallVelocity{0.0f, 2.0f, 14.0f};
 
 /// Our side: scene objects with Rigidbody and colliders, like the game's brick template.
@@ -92,7 +94,8 @@ struct RawWall : raw_bullet::World {
         world.setGravity(btVector3(0, -9.81f, 0));
         Add(floorShape, 0, {16, -0.5f, 0}, kWallLayer);
         for (int i = 0; i < kWallSide; ++i)
-            for (int j = 0; j < kWallSide; ++j) bricks.push_back(&Add(brickShape, 0, BrickPosition(i, j), kWallLayer));
+            for (int j = 0; j < kWallSide; ++j)
+                bricks.push_back(&Add(brickShape, 0, BrickPosition(i, j), kWallLayer));
         for (int k = 0; k < kLoose; ++k) Add(looseShape, 1, LoosePosition(k), kLooseLayer);
         for (int k = 0; k < kBalls; ++k)
             Add(ballShape, 1, BallPosition(k), kBallLayer)

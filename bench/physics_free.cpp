@@ -4,8 +4,8 @@
 
 namespace {
 
-// A blast frees 100 standing bricks in one frame: each leaves the blast layer, turns free and gets a kick, then the
-// world files them (one remove-and-add each).
+// A blast frees 100 standing bricks in one frame: each leaves the blast layer, turns free and gets a kick,
+// then the world files them (one remove-and-add each).
 void BM_FreeHundredBricks(benchmark::State& state) {
     physics_bench::EngineWall wall;
     engine::PhysicsWorld& world = wall.scene.System<engine::PhysicsWorld>();

@@ -6,7 +6,8 @@ namespace {
 
 using engine::Vector3;
 
-// The ball's blast through the wall (a few bricks) and the bot's brick search grazing along a row (about 180).
+// The ball's blast through the wall (a few bricks) and the bot's brick search grazing along a row (about
+// 180).
 struct Cast {
     Vector3 from;
     Vector3 direction;
@@ -44,7 +45,8 @@ void SphereCastRawContactTest(benchmark::State& state, const Cast& cast) {
     probe.setCollisionShape(&capsule);
     btVector3 up(0, 1, 0), along(cast.direction.x, cast.direction.y, cast.direction.z);
     const Vector3 middle = cast.from + cast.direction * (cast.length / 2);
-    probe.setWorldTransform(btTransform(shortestArcQuatNormalize2(up, along), btVector3(middle.x, middle.y, middle.z)));
+    probe.setWorldTransform(
+        btTransform(shortestArcQuatNormalize2(up, along), btVector3(middle.x, middle.y, middle.z)));
     int points = 0;
     for (auto _ : state) {
         Count count;
@@ -56,10 +58,18 @@ void SphereCastRawContactTest(benchmark::State& state, const Cast& cast) {
     state.counters["points"] = points;
 }
 
-void BM_SphereCastThroughWall(benchmark::State& state) { SphereCastEngine(state, kThrough); }
-void BM_SphereCastGrazingWall(benchmark::State& state) { SphereCastEngine(state, kGrazing); }
-void BM_SphereCastThroughWallRawContactTest(benchmark::State& state) { SphereCastRawContactTest(state, kThrough); }
-void BM_SphereCastGrazingWallRawContactTest(benchmark::State& state) { SphereCastRawContactTest(state, kGrazing); }
+void BM_SphereCastThroughWall(benchmark::State& state) {
+    SphereCastEngine(state, kThrough);
+}
+void BM_SphereCastGrazingWall(benchmark::State& state) {
+    SphereCastEngine(state, kGrazing);
+}
+void BM_SphereCastThroughWallRawContactTest(benchmark::State& state) {
+    SphereCastRawContactTest(state, kThrough);
+}
+void BM_SphereCastGrazingWallRawContactTest(benchmark::State& state) {
+    SphereCastRawContactTest(state, kGrazing);
+}
 BENCHMARK(BM_SphereCastThroughWall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastGrazingWall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SphereCastThroughWallRawContactTest)->Unit(benchmark::kMicrosecond);

@@ -5,8 +5,8 @@
 
 namespace {
 
-// One fixed step of the wall scene: a whole frame through our layer (sync, step, pose write-back, contact scan)
-// against Bullet stepping the same bodies. Fixed iterations keep both on the same 5 s of simulation.
+// One fixed step of the wall scene: a whole frame through our layer (sync, step, pose write-back, contact
+// scan) against Bullet stepping the same bodies. Fixed iterations keep both on the same 5 s of simulation.
 constexpr int kSteps = 250;
 
 void BM_PhysicsStepRawBullet(benchmark::State& state) {
@@ -15,7 +15,11 @@ void BM_PhysicsStepRawBullet(benchmark::State& state) {
     for (auto _ : state) wall.world.stepSimulation(0.02f, 0, 0.02f);
     state.counters["allocs_per_step"] = static_cast<double>(allocation_count::Total() - allocations) / kSteps;
 }
-BENCHMARK(BM_PhysicsStepRawBullet)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PhysicsStepRawBullet)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kSteps)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PhysicsStepEngine(benchmark::State& state) {
     physics_bench::EngineWall wall;
@@ -23,7 +27,11 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
     for (auto _ : state) wall.scene.Tick(0.02f);
     state.counters["allocs_per_step"] = static_cast<double>(allocation_count::Total() - allocations) / kSteps;
 }
-BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PhysicsStepEngine)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kSteps)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // What a level load pays once: filing the freshly built wall and Bullet's first step over it.
 void BM_PhysicsFirstStepAfterBuilding(benchmark::State& state) {

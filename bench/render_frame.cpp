@@ -44,16 +44,21 @@ struct Level {
         const auto brick = Material::Lit(Color::White());
         for (int i = 0; i < 64 * 64; ++i) {
             auto& b = scene.CreateObject("Brick", &wall->transform());
-            b.transform().SetLocalPosition({static_cast<float>(i % 64) * 0.5f, static_cast<float>(i / 64) * 0.5f, 0});
+            b.transform().SetLocalPosition(
+                {static_cast<float>(i % 64) * 0.5f, static_cast<float>(i / 64) * 0.5f, 0});
             b.transform().SetLocalScale(Vector3(0.5f));
-            b.AddComponent<MeshRenderer>(Primitives::Cube(), brick).material().SetColor({(i % 5) / 5.0f, 0.4f, 0.6f, 1});
+            b.AddComponent<MeshRenderer>(Primitives::Cube(), brick)
+                .material()
+                .SetColor({(i % 5) / 5.0f, 0.4f, 0.6f, 1});
         }
         for (int i = 0; i < 4; ++i) {
             auto& shape = scene.CreateObject("Shape");
             shape.transform().SetPosition({static_cast<float>(i) * 4, 1, -5});
-            shape.AddComponent<MeshRenderer>(Primitives::Sphere(), Material::Lit(Color::Red())).SetCastShadows(true);
+            shape.AddComponent<MeshRenderer>(Primitives::Sphere(), Material::Lit(Color::Red()))
+                .SetCastShadows(true);
         }
-        for (const char* text : {"+1$", "You win!"}) scene.CreateObject("Label").AddComponent<TextLabel>(text);
+        for (const char* text : {"+1$", "You win!"})
+            scene.CreateObject("Label").AddComponent<TextLabel>(text);
 
         sparks = &scene.CreateObject("Sparks").AddComponent<ParticleSystem>();
         sparks->settings.looping = true;
@@ -69,7 +74,8 @@ struct Level {
             auto& panel = scene.CreateObject("Panel", &canvas.transform());
             auto& rect = panel.AddComponent<RectTransform>();
             rect.SetSizeDelta({300, 90});
-            rect.SetAnchoredPosition({static_cast<float>(i % 3) * 320 - 320, static_cast<float>(i / 3) * 110 - 300});
+            rect.SetAnchoredPosition(
+                {static_cast<float>(i % 3) * 320 - 320, static_cast<float>(i / 3) * 110 - 300});
             panel.AddComponent<UiImage>().SetCornerRadius(30);
             auto& text = scene.CreateObject("Text", &panel.transform());
             text.AddComponent<RectTransform>().SetSizeDelta({300, 90});

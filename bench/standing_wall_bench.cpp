@@ -3,27 +3,30 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/BalancedOrder.h"
 #include "ThreadClock.h"
+#include "engine/physics/BalancedOrder.h"
 #include "game_Wall.h"
 
 namespace {
 
-// A frame while a level's wall stands and no ball is near: the physics step and the frame's preparation for drawing
-// (headless, as every frame prepares it), against one step of a raw Bullet world holding the same wall, the floor and
-// the resting ball:
-//   - the bricks as static bodies in the world, with Bullet's defaults, and tuned as a careful user would (resting
+// A frame while a level's wall stands and no ball is near: the physics step and the frame's preparation for
+// drawing (headless, as every frame prepares it), against one step of a raw Bullet world holding the same
+// wall, the floor and the resting ball:
+//   - the bricks as static bodies in the world, with Bullet's defaults, and tuned as a careful user would
+//   (resting
 //     objects keep their bounds instead of having them refreshed every step);
 //   - the wall as one static body of a compound shape whose children share one sphere;
 //   - the bricks as static objects kept out of the dynamics world, in its broadphase alone.
-// Every benchmark ends by checking that its side holds the game's wall (count and pose checksum) and fails if not.
+// Every benchmark ends by checking that its side holds the game's wall (count and pose checksum) and fails if
+// not.
 using wall_bench::BroadphaseWall;
 using wall_bench::CompoundWall;
 using wall_bench::GameWall;
 using wall_bench::RawWorld;
 using wall_bench::WallSides;
 
-constexpr int kSettleSteps = 150;  // past the load and the ball falling asleep, and the broadphase's tidying after it
+constexpr int kSettleSteps =
+    150;  // past the load and the ball falling asleep, and the broadphase's tidying after it
 
 void BM_StandingWall_Engine(benchmark::State& state) {
     GameWall wall(static_cast<int>(state.range(0)));
@@ -38,17 +41,22 @@ BENCHMARK(BM_StandingWall_Engine)->Apply(WallSides)->Unit(benchmark::kMicrosecon
 void RawStanding(benchmark::State& state, bool tuned) {
     RawWorld raw;
     raw.world.setForceUpdateAllAabbs(!tuned);
-    for (const btVector3& cell : wall_bench::GridCells(static_cast<int>(state.range(0)))) raw.AddBrick(raw.MakeBrick(cell));
+    for (const btVector3& cell : wall_bench::GridCells(static_cast<int>(state.range(0))))
+        raw.AddBrick(raw.MakeBrick(cell));
     for (int i = 0; i < kSettleSteps; ++i) raw.Step();
     for (auto _ : state) raw.Step();
     state.counters["bricks"] = static_cast<double>(raw.bricks.size());
     wall_bench::CheckSameWall(state, raw.TallyBricks());
 }
 
-void BM_StandingWall_RawDefaults(benchmark::State& state) { RawStanding(state, false); }
+void BM_StandingWall_RawDefaults(benchmark::State& state) {
+    RawStanding(state, false);
+}
 BENCHMARK(BM_StandingWall_RawDefaults)->Apply(WallSides)->Unit(benchmark::kMicrosecond);
 
-void BM_StandingWall_RawTuned(benchmark::State& state) { RawStanding(state, true); }
+void BM_StandingWall_RawTuned(benchmark::State& state) {
+    RawStanding(state, true);
+}
 BENCHMARK(BM_StandingWall_RawTuned)->Apply(WallSides)->Unit(benchmark::kMicrosecond);
 
 void BM_StandingWall_RawCompound(benchmark::State& state) {
@@ -76,12 +84,14 @@ void BM_StandingWall_RawBroadphaseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_StandingWall_RawBroadphaseOnly)->Apply(WallSides)->Unit(benchmark::kMicrosecond);
 
-// The 200 frames after the resting ball falls asleep, each timed: the worst of them against the steady frame (the
-// median of 200 frames long after, once whatever the physics tidies when nothing moves any more is done). An average
-// over thousands of frames would hide such a spell. Frames are timed on the thread's CPU clock, less what reading the
-// clock itself costs, so a frame the scheduler paused on a busy machine does not pass for the worst; five runs, each
-// on a wall of its own, the median run reported.
-double ThreadMicros() { return ThreadSeconds() * 1e6; }
+// The 200 frames after the resting ball falls asleep, each timed: the worst of them against the steady frame
+// (the median of 200 frames long after, once whatever the physics tidies when nothing moves any more is
+// done). An average over thousands of frames would hide such a spell. Frames are timed on the thread's CPU
+// clock, less what reading the clock itself costs, so a frame the scheduler paused on a busy machine does not
+// pass for the worst; five runs, each on a wall of its own, the median run reported.
+double ThreadMicros() {
+    return ThreadSeconds() * 1e6;
+}
 
 double ClockCost() {
     std::vector<double> reads;
@@ -125,6 +135,10 @@ void BM_StandingWall_EngineWorstAfterSleep(benchmark::State& state) {
     state.counters["steady_us"] = steady[steady.size() / 2];
     state.counters["worst_over_steady"] = worst[worst.size() / 2] / steady[steady.size() / 2];
 }
-BENCHMARK(BM_StandingWall_EngineWorstAfterSleep)->Arg(64)->Arg(128)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandingWall_EngineWorstAfterSleep)
+    ->Arg(64)
+    ->Arg(128)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

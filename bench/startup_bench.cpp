@@ -16,9 +16,9 @@ extern char** environ;
 
 namespace {
 
-// Starting the game to its first frame, the whole process (loading, linking, the store, the scene and its first
-// level, one frame), headless and in a window; beside it the floor any start pays, the same program printing its
-// help and leaving, which loads and links the same libraries.
+// Starting the game to its first frame, the whole process (loading, linking, the store, the scene and its
+// first level, one frame), headless and in a window; beside it the floor any start pays, the same program
+// printing its help and leaving, which loads and links the same libraries.
 #ifdef WALLOP_GAME
 /// Runs the game with these arguments and waits for it; false if it could not start or failed.
 bool RunGame(const std::vector<std::string>& arguments) {
@@ -35,7 +35,8 @@ bool RunGame(const std::vector<std::string>& arguments) {
     const int spawned = posix_spawn(&child, all[0].c_str(), &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
     int status = 0;
-    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 std::string DataFolder() {
@@ -67,12 +68,14 @@ void BM_StartWindowedToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartWindowedToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-void BM_StartFloorPrintingHelp(benchmark::State& state) { Start(state, {"--help"}); }
+void BM_StartFloorPrintingHelp(benchmark::State& state) {
+    Start(state, {"--help"});
+}
 BENCHMARK(BM_StartFloorPrintingHelp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 #endif
 
-// What a start no longer pays: the game's font laid out (metrics and places of every glyph), against the same font
-// with every glyph's distance field drawn, as the first frame used to.
+// What a start no longer pays: the game's font laid out (metrics and places of every glyph), against the same
+// font with every glyph's distance field drawn, as the first frame used to.
 void BM_FontLayOut(benchmark::State& state) {
     for (auto _ : state) {
         auto font = engine::Fonts::Find("DejaVuSans-Bold.ttf", engine::Fonts::SearchFolders());

@@ -19,7 +19,8 @@ using engine::RectTransform;
 using engine::Scene;
 using engine::Vector2;
 
-GameObject& Element(Scene& scene, const char* name, GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject& Element(Scene& scene, const char* name, GameObject& parent, Vector2 anchor, Vector2 position,
+                    Vector2 size) {
     GameObject& object = scene.CreateObject(name, &parent.transform());
     auto& rect = object.AddComponent<RectTransform>();
     rect.SetAnchors(anchor, anchor);
@@ -29,7 +30,8 @@ GameObject& Element(Scene& scene, const char* name, GameObject& parent, Vector2 
 }
 
 engine::UiLabel& Label(Scene& scene, GameObject& parent, const char* text, Vector2 position) {
-    auto& label = Element(scene, "label", parent, {0.5f, 0.5f}, position, {300, 60}).AddComponent<engine::UiLabel>();
+    auto& label =
+        Element(scene, "label", parent, {0.5f, 0.5f}, position, {300, 60}).AddComponent<engine::UiLabel>();
     label.SetText(text);
     return label;
 }
@@ -62,7 +64,8 @@ engine::UiLabel& BuildFullUi(Scene& scene) {
     GameObject& menu = Element(scene, "menu", canvas, {0.5f, 0}, {0, 400}, {1000, 500});
     menu.AddComponent<engine::UiImage>().SetColor({0, 0, 0, 0.4f});
     for (int i = 0; i < 3; ++i) {
-        GameObject& button = Element(scene, "upgrade", menu, {0.5f, 0.5f}, {-320.0f + 320.0f * i, 0}, {280, 400});
+        GameObject& button =
+            Element(scene, "upgrade", menu, {0.5f, 0.5f}, {-320.0f + 320.0f * i, 0}, {280, 400});
         button.AddComponent<engine::UiImage>().SetCornerRadius(30);
         button.AddComponent<engine::UiButton>();
         Label(scene, button, "Arrow", {0, 140});

@@ -13,7 +13,9 @@
 
 namespace {
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!(level.percent >= 0.0f && level.percent <= 100.0f)) std::abort();
         if (!Finite(level.wall) || !Finite(level.basket)) std::abort();
         // A kept wall stands between the side walls, and its picture is a file inside the levels folder.
-        if (std::abs(level.wall.x) + 0.5f * static_cast<float>(w) * tuning::kBrickSpacing > tuning::kArenaHalfWidth + 1e-4f)
+        if (std::abs(level.wall.x) + 0.5f * static_cast<float>(w) * tuning::kBrickSpacing >
+            tuning::kArenaHalfWidth + 1e-4f)
             std::abort();
         if (level.picturePath.lexically_relative(WALLOP_LEVELS_DIR).string().starts_with("..")) std::abort();
     }

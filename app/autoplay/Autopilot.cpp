@@ -25,10 +25,10 @@
 namespace {
 
 // A casual player's rhythm, in real seconds.
-constexpr double kThinkTime = 1.4;    // between a throw and the next press: watching where it went
-constexpr double kHoldTime = 0.35;    // pressing before dragging: the character fetches its ball
-constexpr int kDragFrames = 6;        // the drag itself
-constexpr double kPanelPause = 1.2;   // looking at a panel before tapping it away
+constexpr double kThinkTime = 1.4;   // between a throw and the next press: watching where it went
+constexpr double kHoldTime = 0.35;   // pressing before dragging: the character fetches its ball
+constexpr int kDragFrames = 6;       // the drag itself
+constexpr double kPanelPause = 1.2;  // looking at a panel before tapping it away
 constexpr float kBasketChance = 0.15f;
 constexpr float kShopChance = 0.5f;  // of a menu visit, when something is affordable
 constexpr float kAimNoiseDegrees = 2.5f;
@@ -86,9 +86,9 @@ const engine::UiButton* Autopilot::ButtonToPress(bool onMenu, bool& panelShown) 
     if (spend_ == SpendPolicy::All) {
         // Raise after raise, a tap each, the cheapest first so the coins spread over the upgrades;
         // the visit is done when nothing is left for sale.
-        const auto cheapest = std::min_element(forSale.begin(), forSale.end(), [](const auto* a, const auto* b) {
-            return a->Price() < b->Price();
-        });
+        const auto cheapest =
+            std::min_element(forSale.begin(), forSale.end(),
+                             [](const auto* a, const auto* b) { return a->Price() < b->Price(); });
         if (cheapest == forSale.end()) {
             shopped_ = true;
             return nullptr;
@@ -128,7 +128,8 @@ bool Autopilot::ClearOfInterface(const glm::vec2& p) {
 
 glm::vec2 Autopilot::PressPoint(const glm::vec2& onCharacter, const glm::vec2& dragPixels) {
     const glm::vec2 middle =
-        glm::vec2(static_cast<float>(scene_.screen().width), static_cast<float>(scene_.screen().height)) * 0.5f -
+        glm::vec2(static_cast<float>(scene_.screen().width), static_cast<float>(scene_.screen().height)) *
+            0.5f -
         dragPixels * 0.5f;
     constexpr int kSteps = 10;
     for (int i = 0; i <= kSteps; ++i) {
@@ -138,7 +139,9 @@ glm::vec2 Autopilot::PressPoint(const glm::vec2& onCharacter, const glm::vec2& d
     return middle;
 }
 
-float Autopilot::Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(random_); }
+float Autopilot::Range(float min, float max) {
+    return std::uniform_real_distribution<float>(min, max)(random_);
+}
 
 Autopilot::Target Autopilot::ChooseTarget() {
     if (Range(0.0f, 1.0f) < kBasketChance) return {basket_.position(), true};
@@ -147,15 +150,19 @@ Autopilot::Target Autopilot::ChooseTarget() {
     if (const auto* wall = scene_.FindObjectOfType<WallCubeCreator>(); wall && wall->_container)
         for (const engine::Transform* child : wall->_container->transform().children()) {
             const engine::GameObject& brick = child->gameObject();
-            if (brick.activeInHierarchy() && brick.layer() == Layers::Default && brick.GetComponent<WallCube>())
+            if (brick.activeInHierarchy() && brick.layer() == Layers::Default &&
+                brick.GetComponent<WallCube>())
                 standing.push_back(child->position());
         }
     if (standing.empty()) return {basket_.position(), true};
-    // Bricks by square cells as wide as the neighbourhood: a brick's neighbours all lie in the 3 × 3 cells around
-    // its own, so counting them there gives every brick's full count without looking at the whole wall.
+    // Bricks by square cells as wide as the neighbourhood: a brick's neighbours all lie in the 3 × 3 cells
+    // around its own, so counting them there gives every brick's full count without looking at the whole
+    // wall.
     glm::vec2 low(standing[0]);
     for (const glm::vec3& p : standing) low = glm::min(low, glm::vec2(p));
-    const auto cellOf = [&](const glm::vec3& p) { return glm::ivec2((glm::vec2(p) - low) / kNeighbourRadius); };
+    const auto cellOf = [&](const glm::vec3& p) {
+        return glm::ivec2((glm::vec2(p) - low) / kNeighbourRadius);
+    };
     glm::ivec2 cells(1);
     for (const glm::vec3& p : standing) cells = glm::max(cells, cellOf(p) + 1);
     std::vector<uint32_t> first(static_cast<size_t>(cells.x * cells.y) + 1, 0), inCell(standing.size());
@@ -195,7 +202,8 @@ glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) {
         angle = glm::radians(kLobDegrees);
         const float rise = dx * std::tan(angle) - dy;
         if (rise > 0.0f)
-            speed = std::min(maxSpeed, std::sqrt(kGravity * dx * dx / (2.0f * std::cos(angle) * std::cos(angle) * rise)));
+            speed = std::min(
+                maxSpeed, std::sqrt(kGravity * dx * dx / (2.0f * std::cos(angle) * std::cos(angle) * rise)));
     } else {
         // The low (direct) angle that reaches the target at this speed.
         const float v2 = speed * speed;
@@ -204,7 +212,8 @@ glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) {
     }
     angle += glm::radians(Range(-kAimNoiseDegrees, kAimNoiseDegrees));
     const float side = target.point.x >= from.x ? 1.0f : -1.0f;
-    return glm::vec3(side * std::cos(angle), std::sin(angle), 0.0f) * (speed / throwtuning::kVelocityModifier);
+    return glm::vec3(side * std::cos(angle), std::sin(angle), 0.0f) *
+           (speed / throwtuning::kVelocityModifier);
 }
 
 void Autopilot::Pump(engine::InputState& state, double now) {
@@ -214,7 +223,8 @@ void Autopilot::Pump(engine::InputState& state, double now) {
         if (now < nextAt_ || !manager) return;
         if (!manager->IsGameStarted()) {
             bool panelShown = false;
-            if (const engine::UiButton* button = ButtonToPress(manager->Phase() == GamePhase::Menu, panelShown)) {
+            if (const engine::UiButton* button =
+                    ButtonToPress(manager->Phase() == GamePhase::Menu, panelShown)) {
                 TapButton(state, *button, now);
                 return;
             }

@@ -34,9 +34,10 @@ class UpgradeButton;
 /// bot's) are the same whether the autopilot plays or a recording of it is replayed.
 class Autopilot final : public engine::InputSource {
 public:
-    /// The scene's panels and upgrade buttons are looked up here, once: they are built with the scene, and a frame
-    /// between levels then reads them without walking the scene.
-    Autopilot(engine::Scene& scene, const GameSceneRefs& refs, uint64_t seed = 0, SpendPolicy spend = SpendPolicy::Some);
+    /// The scene's panels and upgrade buttons are looked up here, once: they are built with the scene, and a
+    /// frame between levels then reads them without walking the scene.
+    Autopilot(engine::Scene& scene, const GameSceneRefs& refs, uint64_t seed = 0,
+              SpendPolicy spend = SpendPolicy::Some);
 
     void Pump(engine::InputState& state, double unscaledTime) override;
 

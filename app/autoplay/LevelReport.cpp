@@ -26,10 +26,11 @@ void LevelReport::Decided(int levelIndex, const char* winner) {
     const int basketsToWin = LevelCompleteDetector::Instance()->BallsCountForWin();
     const bool byBaskets = basketsToWin > 0 && (playerBaskets >= basketsToWin || botBaskets >= basketsToWin);
     char line[256];
-    std::snprintf(line, sizeof line, "level %d: %s won by %s, bricks player %d bot %d, baskets player %d bot %d, %.1f s",
-                  levelIndex + 1, winner, byBaskets ? "baskets" : "bricks", _refs.playerBricks->GetDemolishedBrickCount(),
-                  _refs.botBricks->GetDemolishedBrickCount(), playerBaskets, botBaskets,
-                  time().timeAsDouble() - _levelStartedAt);
+    std::snprintf(line, sizeof line,
+                  "level %d: %s won by %s, bricks player %d bot %d, baskets player %d bot %d, %.1f s",
+                  levelIndex + 1, winner, byBaskets ? "baskets" : "bricks",
+                  _refs.playerBricks->GetDemolishedBrickCount(), _refs.botBricks->GetDemolishedBrickCount(),
+                  playerBaskets, botBaskets, time().timeAsDouble() - _levelStartedAt);
     _pending = line;
     _reward = 0;
 }

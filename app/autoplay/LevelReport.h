@@ -7,9 +7,10 @@
 #include "engine/core/Component.h"
 
 /// Prints one line per level played (index, winner and by what, bricks and baskets per side, game
-/// seconds played, the reward its panel paid, the coins spent on upgrades before it, the balance after it) and counts them, for headless runs that play a
-/// number of levels. The outcome is taken when the level is decided; the line is printed once its
-/// panel has paid and the next level has loaded, so a counted level is a finished one.
+/// seconds played, the reward its panel paid, the coins spent on upgrades before it, the balance after it)
+/// and counts them, for headless runs that play a number of levels. The outcome is taken when the level is
+/// decided; the line is printed once its panel has paid and the next level has loaded, so a counted level is
+/// a finished one.
 class LevelReport : public engine::Component {
 public:
     void Start() override;

@@ -42,8 +42,8 @@ std::string Play(const LevelManifest& manifest, const LevelEntry& level) {
     if (decided) return {};
     char share[32];
     std::snprintf(share, sizeof share, "%g", static_cast<double>(level.percent));
-    return "the autopilot did not finish it in ten minutes of play (a headless game, seed " + std::to_string(kSeed) +
-           "): knocking loose " + share + " % of its wall is more than a game does";
+    return "the autopilot did not finish it in ten minutes of play (a headless game, seed " +
+           std::to_string(kSeed) + "): knocking loose " + share + " % of its wall is more than a game does";
 }
 
 }  // namespace level_trial

@@ -93,9 +93,15 @@ void PointerScript::Pump(engine::InputState& state, double unscaledTime) {
             point = glm::vec2(camera->WorldToScreenPoint({event.point, 0.0f}));
         }
         switch (event.action) {
-            case engine::PointerAction::Down: state.PointerDown(point); break;
-            case engine::PointerAction::Move: state.PointerMove(point); break;
-            case engine::PointerAction::Up: state.PointerUp(point); return;  // a release ends the frame's events
+            case engine::PointerAction::Down:
+                state.PointerDown(point);
+                break;
+            case engine::PointerAction::Move:
+                state.PointerMove(point);
+                break;
+            case engine::PointerAction::Up:
+                state.PointerUp(point);
+                return;  // a release ends the frame's events
         }
     }
 }

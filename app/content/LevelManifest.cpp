@@ -34,12 +34,13 @@ constexpr int kVersion = 1;
 /// The fields the game reads; anything else is a misspelling or a newer game's, and is reported
 /// rather than ignored. A new optional field goes here as well as to ReadEntry.
 constexpr std::array<std::string_view, 2> kManifestFields = {"version", "levels"};
-constexpr std::array<std::string_view, 9> kEntryFields = {"name",          "picture", "bot",         "percent", "wall",
-                                                          "basket",        "botDifficulty", "speed", "basketsToWin"};
+constexpr std::array<std::string_view, 9> kEntryFields = {
+    "name", "picture", "bot", "percent", "wall", "basket", "botDifficulty", "speed", "basketsToWin"};
 
 /// Half the side of the box the basket may take: the hoop and its tube at the largest it grows to,
 /// whichever way it is tilted.
-constexpr float kBasketHalfSize = (baskettuning::kRimRadius + baskettuning::kRimTubeRadius) * baskettuning::kLargestScale;
+constexpr float kBasketHalfSize =
+    (baskettuning::kRimRadius + baskettuning::kRimTubeRadius) * baskettuning::kLargestScale;
 
 std::string Number(float value) {
     std::ostringstream text;
@@ -54,8 +55,8 @@ struct Box {
 };
 
 std::string Describe(const Box& box) {
-    return "x from " + Number(box.min.x) + " to " + Number(box.max.x) + ", y from " + Number(box.min.y) + " to " +
-           Number(box.max.y);
+    return "x from " + Number(box.min.x) + " to " + Number(box.max.x) + ", y from " + Number(box.min.y) +
+           " to " + Number(box.max.y);
 }
 
 /// What the wall's bricks take, as the level template lays them: centred on the spot in x, the bottom row's
@@ -79,9 +80,10 @@ std::string OutsideTheArena(const char* field, const glm::vec3& spot, const Box&
     if (box.min.x >= -tuning::kArenaHalfWidth && box.max.x <= tuning::kArenaHalfWidth && spot.y >= 0.0f &&
         box.max.y <= tuning::kArenaHeight)
         return {};
-    return std::string("\"") + field + "\" at [" + Number(spot.x) + ", " + Number(spot.y) + ", " + Number(spot.z) +
-           "] takes " + Describe(box) + ", outside the arena (x from " + Number(-tuning::kArenaHalfWidth) + " to " +
-           Number(tuning::kArenaHalfWidth) + ", y from 0 on the ground to " + Number(tuning::kArenaHeight) + ")";
+    return std::string("\"") + field + "\" at [" + Number(spot.x) + ", " + Number(spot.y) + ", " +
+           Number(spot.z) + "] takes " + Describe(box) + ", outside the arena (x from " +
+           Number(-tuning::kArenaHalfWidth) + " to " + Number(tuning::kArenaHalfWidth) +
+           ", y from 0 on the ground to " + Number(tuning::kArenaHeight) + ")";
 }
 
 bool Overlap(const Box& a, const Box& b) {
@@ -99,17 +101,20 @@ void CheckPlacement(const LevelEntry& level, bool wallRead, bool basketRead, Pro
         problems.push_back(problem);
         inside = false;
     }
-    if (std::string problem = OutsideTheArena("basket", level.basket, basket); basketRead && !problem.empty()) {
+    if (std::string problem = OutsideTheArena("basket", level.basket, basket);
+        basketRead && !problem.empty()) {
         problems.push_back(problem);
         inside = false;
     }
     if (inside && level.picture && Overlap(wall, basket))
-        problems.push_back("the basket (" + Describe(basket) + ") overlaps the wall (" + Describe(wall) + ")");
+        problems.push_back("the basket (" + Describe(basket) + ") overlaps the wall (" + Describe(wall) +
+                           ")");
 }
 
 /// Every field of object that is not in known, a line each.
 template <size_t N>
-void ReportUnknownFields(const Json& object, const std::array<std::string_view, N>& known, Problems& problems) {
+void ReportUnknownFields(const Json& object, const std::array<std::string_view, N>& known,
+                         Problems& problems) {
     for (const auto& [field, value] : object.items()) {
         if (std::find(known.begin(), known.end(), field) != known.end()) continue;
         std::string list;
@@ -152,16 +157,16 @@ void ReadOptional(const Json& entry, const char* field, double min, double max, 
     const bool fits = it->is_number() && it->get<double>() >= min && it->get<double>() <= max &&
                       (!whole || it->get<double>() == std::floor(it->get<double>()));
     if (!fits) {
-        problems.push_back(std::string("\"") + field + "\" must be " + (whole ? "a whole number" : "a number") +
-                           " from " + Number(static_cast<float>(min)) + " to " + Number(static_cast<float>(max)) +
-                           ", or left out");
+        problems.push_back(
+            std::string("\"") + field + "\" must be " + (whole ? "a whole number" : "a number") + " from " +
+            Number(static_cast<float>(min)) + " to " + Number(static_cast<float>(max)) + ", or left out");
         return;
     }
     out = static_cast<T>(it->get<double>());
 }
 
-/// The picture at file (the name as written, for messages) and resolved (where it really is), if it can make a
-/// wall.
+/// The picture at file (the name as written, for messages) and resolved (where it really is), if it can make
+/// a wall.
 void ReadPicture(const std::filesystem::path& file, const std::filesystem::path& resolved, LevelEntry& level,
                  Problems& problems) {
     level.picturePath = file;
@@ -208,10 +213,13 @@ std::filesystem::path ResolvePicture(const std::filesystem::path& folder, const 
         return {};
     }
     std::error_code error;
-    const std::filesystem::path root = std::filesystem::weakly_canonical(folder.empty() ? "." : folder, error);
-    const std::filesystem::path resolved = error ? std::filesystem::path() : std::filesystem::weakly_canonical(root / relative, error);
+    const std::filesystem::path root =
+        std::filesystem::weakly_canonical(folder.empty() ? "." : folder, error);
+    const std::filesystem::path resolved =
+        error ? std::filesystem::path() : std::filesystem::weakly_canonical(root / relative, error);
     if (error) {
-        problems.push_back("picture " + (folder / relative).string() + " cannot be looked up: " + error.message());
+        problems.push_back("picture " + (folder / relative).string() +
+                           " cannot be looked up: " + error.message());
         return {};
     }
     if (!Inside(resolved, root)) {
@@ -255,10 +263,11 @@ Problems ReadEntry(const Json& entry, const std::filesystem::path& folder, Level
     const auto picture = entry.find("picture");
     if (picture == entry.end() || !picture->is_string() || picture->get<std::string>().empty()) {
         problems.push_back("\"picture\" must be a file name");
-    } else if (const std::filesystem::path resolved = ResolvePicture(folder, picture->get<std::string>(), problems);
+    } else if (const std::filesystem::path resolved =
+                   ResolvePicture(folder, picture->get<std::string>(), problems);
                !resolved.empty()) {
-        ReadPicture(folder / std::filesystem::path(picture->get<std::string>()).lexically_normal(), resolved, level,
-                    problems);
+        ReadPicture(folder / std::filesystem::path(picture->get<std::string>()).lexically_normal(), resolved,
+                    level, problems);
     }
     // Where the wall stands is judged by its size once its picture is known, by its spot otherwise.
     CheckPlacement(level, wallRead, basketRead, problems);
@@ -312,7 +321,8 @@ LevelManifest LevelManifest::Parse(std::string_view json, const std::filesystem:
     }
     Problems unknown;
     ReportUnknownFields(root, kManifestFields, unknown);
-    for (const std::string& problem : unknown) manifest.errors.push_back(manifestPath.string() + ": " + problem);
+    for (const std::string& problem : unknown)
+        manifest.errors.push_back(manifestPath.string() + ": " + problem);
     const std::filesystem::path folder = manifestPath.parent_path();
     manifest.entryCount = static_cast<int>(levels->size());
     for (size_t i = 0; i < levels->size(); ++i) {

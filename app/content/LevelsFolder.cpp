@@ -22,7 +22,8 @@ std::filesystem::path InstalledLevelsFolder() {
         const std::filesystem::path installed = executable.parent_path() / WALLOP_INSTALLED_LEVELS_DIR;
         if (HoldsManifest(installed)) return installed.lexically_normal();
         // A game run from its build folder inside the source tree finds the tree's levels.
-        for (std::filesystem::path folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        for (std::filesystem::path folder = executable.parent_path(); !folder.empty();
+             folder = folder.parent_path()) {
             const std::filesystem::path levels = folder / "assets" / "levels";
             if (HoldsManifest(levels)) return levels;
             if (folder == folder.root_path()) break;

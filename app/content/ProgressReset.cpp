@@ -20,7 +20,8 @@ std::filesystem::path FreshResetFolder(const std::filesystem::path& dataFolder) 
     const std::string name = std::string(kResetPrefix) + stamp;
     std::filesystem::path folder = dataFolder / name;
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(folder, error); ++n) folder = dataFolder / (name + "-" + std::to_string(n));
+    for (int n = 2; std::filesystem::exists(folder, error); ++n)
+        folder = dataFolder / (name + "-" + std::to_string(n));
     return folder;
 }
 
@@ -32,7 +33,8 @@ int ResetProgress(const std::filesystem::path& dataFolder) {
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder, error))
         if (!entry.path().filename().string().starts_with(kResetPrefix)) progress.push_back(entry.path());
     if (error) {
-        std::fprintf(stderr, "wallop: cannot read %s: %s\n", dataFolder.string().c_str(), error.message().c_str());
+        std::fprintf(stderr, "wallop: cannot read %s: %s\n", dataFolder.string().c_str(),
+                     error.message().c_str());
         return 1;
     }
     if (progress.empty()) {
@@ -51,7 +53,8 @@ int ResetProgress(const std::filesystem::path& dataFolder) {
     for (const std::filesystem::path& from : progress) {
         std::filesystem::rename(from, aside / from.filename(), error);
         if (error) {
-            std::fprintf(stderr, "wallop: cannot move %s: %s\n", from.string().c_str(), error.message().c_str());
+            std::fprintf(stderr, "wallop: cannot move %s: %s\n", from.string().c_str(),
+                         error.message().c_str());
             ++failed;
             continue;
         }

@@ -169,7 +169,8 @@ void BuildBlastFlyers(Scene& scene, BallController& playerBall, BallController& 
     scene.Instantiate([&](Scene& s) -> GameObject& {
         GameObject& holder = s.CreateObject("Blast Flyers");
         auto& flyers = holder.AddComponent<BlastFlyers>();
-        flyers._throwers = {{&playerBall, FlyerFont(kPlayerBlastColor)}, {&botBall, FlyerFont(kBotBlastColor)}};
+        flyers._throwers = {{&playerBall, FlyerFont(kPlayerBlastColor)},
+                            {&botBall, FlyerFont(kBotBlastColor)}};
         return holder;
     });
 }

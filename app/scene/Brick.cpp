@@ -34,7 +34,8 @@ GameObject& BuildBrick(Scene& scene) {
 
     GameObject& view = scene.CreateObject("View", &brick.transform());
     view.transform().SetLocalScale(Vector3(tuning::kBrickViewSize / tuning::kBrickScaleFactor));
-    auto& renderer = view.AddComponent<MeshRenderer>(primitives::Cube(), Material::Lit(engine::Color::White()));
+    auto& renderer =
+        view.AddComponent<MeshRenderer>(primitives::Cube(), Material::Lit(engine::Color::White()));
 
     auto& colours = brick.AddComponent<WallCubeViewController>();
     colours._view = &view;

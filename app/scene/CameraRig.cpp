@@ -50,12 +50,14 @@ CameraRigRefs BuildCameraRig(Scene& scene) {
 }
 
 Bounds PlayReach() {
-    return Bounds::FromMinMax({-kReachHalfWidth, -kGroundMargin, -kReachDepth}, {kReachHalfWidth, kReachTop, kReachDepth});
+    return Bounds::FromMinMax({-kReachHalfWidth, -kGroundMargin, -kReachDepth},
+                              {kReachHalfWidth, kReachTop, kReachDepth});
 }
 
 Bounds LevelContent(const WallCubeCreator& wall, const engine::Transform& basket) {
     // The characters on their spots, from the ground (and their shadows) to their heads.
-    const float characterX = std::max(std::abs(tuning::kPlayerSpot.x), std::abs(tuning::kBotSpot.x)) + kCharacterHalfWidth;
+    const float characterX =
+        std::max(std::abs(tuning::kPlayerSpot.x), std::abs(tuning::kBotSpot.x)) + kCharacterHalfWidth;
     Bounds content = Bounds::FromMinMax({-characterX, -kGroundMargin, -kReachDepth},
                                         {characterX, throwtuning::kBodyHeight, kReachDepth});
     // The wall's whole picture, a brick's half beyond the outer bricks' centres.
@@ -63,15 +65,16 @@ Bounds LevelContent(const WallCubeCreator& wall, const engine::Transform& basket
     const Vector3 corner = wall.transform().position() - Vector3(spacing * 0.5f, spacing * 0.5f, 0.0f);
     if (wall._width > 0 && wall._height > 0)
         content.Encapsulate(Bounds::FromMinMax(
-            {corner.x, corner.y, 0.0f},
-            {corner.x + spacing * static_cast<float>(wall._width), corner.y + spacing * static_cast<float>(wall._height), 0.0f}));
+            {corner.x, corner.y, 0.0f}, {corner.x + spacing * static_cast<float>(wall._width),
+                                         corner.y + spacing * static_cast<float>(wall._height), 0.0f}));
     const Vector3 hoop = basket.position();
     content.Encapsulate(Bounds::FromMinMax({hoop.x - kHoopHalfSize.x, hoop.y - kHoopHalfSize.y, 0.0f},
                                            {hoop.x + kHoopHalfSize.x, hoop.y + kHoopHalfSize.y, 0.0f}));
     return content;
 }
 
-void FrameArena(Scene& scene, const CameraRigRefs& camera, const WallCubeCreator& wall, const engine::Transform& basket) {
+void FrameArena(Scene& scene, const CameraRigRefs& camera, const WallCubeCreator& wall,
+                const engine::Transform& basket) {
     scene.Instantiate([&](Scene&) -> GameObject& {
         auto& framing = camera.rig->AddComponent<ArenaFraming>();
         framing._follower = camera.follower;
@@ -84,8 +87,8 @@ void FrameArena(Scene& scene, const CameraRigRefs& camera, const WallCubeCreator
     });
 }
 
-void ShakeCameraOnHits(Scene& scene, const CameraRigRefs& camera, const CharacterRig& player, const CharacterRig& bot,
-                       BasketController& basket) {
+void ShakeCameraOnHits(Scene& scene, const CameraRigRefs& camera, const CharacterRig& player,
+                       const CharacterRig& bot, BasketController& basket) {
     scene.Instantiate([&](Scene&) -> GameObject& {
         auto& feedback = camera.rig->AddComponent<CameraShakeFeedback>();
         feedback._shakeableTransform = camera.shake;

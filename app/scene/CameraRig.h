@@ -26,8 +26,9 @@ struct CameraRigRefs {
 };
 
 /// The game's camera as a rig: the follower node (driven by the level cycle between its menu and play
-/// spots), a shake node below it, and the camera tagged MainCamera below that. Build it before anything that looks the main camera up when it is created (the
-/// joystick). Builds inside its own template build, so it may be called inside or outside another.
+/// spots), a shake node below it, and the camera tagged MainCamera below that. Build it before anything that
+/// looks the main camera up when it is created (the joystick). Builds inside its own template build, so it
+/// may be called inside or outside another.
 CameraRigRefs BuildCameraRig(engine::Scene& scene);
 
 /// Every place a ball or a character can reach in play: the arena between its side walls (and a

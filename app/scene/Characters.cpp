@@ -57,8 +57,9 @@ GameObject& Node(Scene& scene, const std::string& name, Transform& parent, const
 }
 
 /// A drawn shape under its own node, so its object's scale stays free for tweens and sizes.
-MeshRenderer& Shape(Scene& scene, const char* name, Transform& parent, std::shared_ptr<const engine::Mesh> mesh,
-                    const Vector3& size, std::shared_ptr<Material> material) {
+MeshRenderer& Shape(Scene& scene, const char* name, Transform& parent,
+                    std::shared_ptr<const engine::Mesh> mesh, const Vector3& size,
+                    std::shared_ptr<Material> material) {
     GameObject& shape = scene.CreateObject(name, &parent);
     shape.transform().SetLocalScale(size);
     return shape.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
@@ -88,8 +89,10 @@ Transform& Eye(Scene& scene, const char* name, Transform& figure, const Vector3&
     GameObject& eye = Node(scene, name, figure, localPosition);
     eye.transform().SetLocalRotation(engine::Rotation::Euler(0.0f, 180.0f, 0.0f));
     Shape(scene, "White", eye.transform(), primitives::Sphere(), Vector3(kEyeSize), Material::Lit(kEyeColor));
-    GameObject& pupil = Node(scene, "Pupil", eye.transform(), {0.0f, 0.0f, 0.5f * (kEyeSize - kPupilSize) + 0.02f});
-    Shape(scene, "View", pupil.transform(), primitives::Sphere(), Vector3(kPupilSize), Material::Lit(kPupilColor));
+    GameObject& pupil =
+        Node(scene, "Pupil", eye.transform(), {0.0f, 0.0f, 0.5f * (kEyeSize - kPupilSize) + 0.02f});
+    Shape(scene, "View", pupil.transform(), primitives::Sphere(), Vector3(kPupilSize),
+          Material::Lit(kPupilColor));
     return eye.transform();
 }
 
@@ -105,8 +108,8 @@ Transform& Flash(Scene& scene, const char* name, Transform& rig, const Color& co
 
 /// The thrown ball: a free body in the play plane, tagged for baskets and characters, its view a
 /// child whose scale the size upgrade grows.
-BallController& Ball(Scene& scene, const CharacterSettings& settings, const std::shared_ptr<Material>& material,
-                     Transform& heldBall) {
+BallController& Ball(Scene& scene, const CharacterSettings& settings,
+                     const std::shared_ptr<Material>& material, Transform& heldBall) {
     GameObject& ball = scene.CreateObject(settings.isBot ? "Bot Ball" : "Player Ball");
     ball.SetTag(Tags::Ball);
     ball.SetLayer(Layers::Ball);
@@ -147,8 +150,10 @@ BallController& Ball(Scene& scene, const CharacterSettings& settings, const std:
     ghostColor.a = kTrailAlpha;
     const auto ghostMaterial = Material::Transparent(ghostColor, engine::Shading::Unlit);
     for (int i = 0; i < kTrailGhosts; ++i) {
-        GameObject& ghost = scene.CreateObject(std::string(settings.isBot ? "Bot" : "Player") + " Ball Ghost");
-        Shape(scene, "View", ghost.transform(), primitives::Sphere(), Vector3(2.0f * kBallRadius), ghostMaterial);
+        GameObject& ghost =
+            scene.CreateObject(std::string(settings.isBot ? "Bot" : "Player") + " Ball Ghost");
+        Shape(scene, "View", ghost.transform(), primitives::Sphere(), Vector3(2.0f * kBallRadius),
+              ghostMaterial);
         ghost.SetActive(false);
         trail._ghosts.emplace_back(&ghost);
     }
@@ -207,14 +212,17 @@ CharacterRig BuildCharacter(Scene& scene, const CharacterSettings& settings) {
         GameObject& ballSpot = Node(s, "Ball Spot", figure.transform(), kBallSpotOffset);
         GameObject& grip = Node(s, "Grip", ballSpot.transform(), kGripOffset);
         GameObject& heldBall = Node(s, "Held Ball", grip.transform(), Vector3(0.0f));
-        Shape(s, "View", heldBall.transform(), primitives::Sphere(), Vector3(2.0f * kBallRadius), ballMaterial);
+        Shape(s, "View", heldBall.transform(), primitives::Sphere(), Vector3(2.0f * kBallRadius),
+              ballMaterial);
         GameObject& leftGrip = Node(s, "Left Grip", heldBall.transform(), {-kHandSpacing, 0.0f, 0.0f});
         GameObject& rightGrip = Node(s, "Right Grip", heldBall.transform(), {kHandSpacing, 0.0f, 0.0f});
 
         const Vector3 held = kBallSpotOffset + kGripOffset;
         auto handSkin = Material::Lit(Lighter(settings.bodyColor, 0.3f));
-        engine::Rigidbody& leftHand = Hand(s, "Left Hand", figure.transform(), held - Vector3(kHandSpacing, 0, 0), handSkin);
-        engine::Rigidbody& rightHand = Hand(s, "Right Hand", figure.transform(), held + Vector3(kHandSpacing, 0, 0), handSkin);
+        engine::Rigidbody& leftHand =
+            Hand(s, "Left Hand", figure.transform(), held - Vector3(kHandSpacing, 0, 0), handSkin);
+        engine::Rigidbody& rightHand =
+            Hand(s, "Right Hand", figure.transform(), held + Vector3(kHandSpacing, 0, 0), handSkin);
         auto& resetter = figure.AddComponent<BodyResetter>();
 
         BallController& ball = Ball(s, settings, ballMaterial, heldBall.transform());
@@ -279,8 +287,9 @@ CharacterRig BuildCharacter(Scene& scene, const CharacterSettings& settings) {
         player._velocityModifier = kVelocityModifier;
         // Clear of the side walls, and no higher than the camera frames the arrival's flash.
         const float depth = PlayerController::kPlaneTolerance;
-        player._landingArea = engine::Bounds::FromMinMax({-cameratuning::kLandingHalfWidth, kStandHeight, -depth},
-                                                         {cameratuning::kLandingHalfWidth, cameratuning::kLandingTop, depth});
+        player._landingArea =
+            engine::Bounds::FromMinMax({-cameratuning::kLandingHalfWidth, kStandHeight, -depth},
+                                       {cameratuning::kLandingHalfWidth, cameratuning::kLandingTop, depth});
         rig.player = &player;
         rig.resettables = {&ball, &player, &placeholder};
         return root;

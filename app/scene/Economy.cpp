@@ -29,7 +29,8 @@ namespace {
 
 /// An upgrade on its own node, with its level counter.
 template <class Handler>
-Handler& Upgrade(Scene& scene, const char* name, engine::Transform& parent, const FloatRange& values, int maxLevel) {
+Handler& Upgrade(Scene& scene, const char* name, engine::Transform& parent, const FloatRange& values,
+                 int maxLevel) {
     GameObject& node = scene.CreateObject(name, &parent);
     auto& provider = node.AddComponent<UpgradeProvider>();
     provider._valueRange = values;
@@ -53,14 +54,16 @@ EconomyRefs BuildEconomy(Scene& scene, const CharacterRig& player, const Charact
         GameObject& root = s.CreateObject("Economy");
         // Created before the wallet, so its creation step loads the stored balance before the
         // wallet's takes its backup and before anything's first run reads it.
-        auto& center = s.CreateObject("Serialization Center", &root.transform()).AddComponent<SerializationCenter>();
+        auto& center =
+            s.CreateObject("Serialization Center", &root.transform()).AddComponent<SerializationCenter>();
         center._loadOnAwake = true;
         refs.serializationCenter = &center;
         refs.timers = &s.CreateObject("Timers", &root.transform()).AddComponent<TessikGames::TimerUpdater>();
 
         GameObject& walletNode = s.CreateObject("Wallet", &root.transform());
         auto& wallet = walletNode.AddComponent<PlayerCoinManager>();
-        wallet._settings = SerializableBehaviour::SerializationSettings{std::string(kWalletStoreKey), {"_totalCoins", "_pendingReward"}, false};
+        wallet._settings = SerializableBehaviour::SerializationSettings{
+            std::string(kWalletStoreKey), {"_totalCoins", "_pendingReward"}, false};
         wallet._levelManager = &levelManager;
         wallet._hasDebugCoin = kHasDebugCoin;
         auto& perLevelUp = walletNode.AddComponent<CoinPerLevelUp>();
@@ -77,8 +80,8 @@ EconomyRefs BuildEconomy(Scene& scene, const CharacterRig& player, const Charact
         refs.coinPerDemolish = &perDemolish;
 
         GameObject& upgradesNode = s.CreateObject("Player Upgrades", &root.transform());
-        auto& arrow = Upgrade<ArrowSizeUpgradeHandler>(s, "Arrow Size", upgradesNode.transform(), kArrowValueRange,
-                                                       kPlayerMaxUpgradeLevel);
+        auto& arrow = Upgrade<ArrowSizeUpgradeHandler>(s, "Arrow Size", upgradesNode.transform(),
+                                                       kArrowValueRange, kPlayerMaxUpgradeLevel);
         arrow._joystickControl = &playerJoystick;
         arrow._ballController = player.ball;
         arrow._maxDistanceFactor = ArrowMaxDistance();

@@ -39,31 +39,37 @@ inline const FloatRange kArrowValueRange{1.0f, 1.25f};
 /// top (1.25) a full drag is 5 % longer on screen and throws 5 % harder, while a drag of the old
 /// length throws as before.
 inline engine::AnimationCurve ArrowMaxDistance() {
-    return engine::AnimationCurve::Linear(1.0f, throwtuning::kJoystickLength, 2.0f, 1.2f * throwtuning::kJoystickLength);
+    return engine::AnimationCurve::Linear(1.0f, throwtuning::kJoystickLength, 2.0f,
+                                          1.2f * throwtuning::kJoystickLength);
 }
 /// The ball's value runs from 0 (its own size) to 1 (the top).
 inline const FloatRange kBallSizeValueRange{0.0f, 1.0f};
 /// Ball value → size factor: at the top the ball is 15 % bigger (0.23 m radius), a raise that reads
 /// on a phone; half as big again made a spending player all but unbeatable (see the arrow above).
-inline engine::AnimationCurve BallSizeFactor() { return engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.15f); }
+inline engine::AnimationCurve BallSizeFactor() {
+    return engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.15f);
+}
 /// 100 %, 125 %, 150 %, 175 %, 200 %: the top doubles a level's reward.
 inline const FloatRange kEarningsValueRange{1.0f, 2.0f};
 
 // ---- Bot's upgrade -----------------------------------------------------------------------------
 /// Ten raises to the top: a level start's 1 to 5 raises give 1.1 to 1.5, more than the player's
 /// arrow gives at its top (1.25). Measured before the player's arrow and ball were cut back, against
-/// the autopilot over 200 seeds (level indices 2, 5, 10), a player who spends about one level's reward (two arrow and two ball raises, 100 coins) wins as often as
-/// with no upgrades on either side (92, 87, 62 % before; 93, 88, 76 % now), one who buys nothing
-/// 80, 64, 38 %: the bot keeps the duel where it was tuned for a player who spends, and spending pays.
+/// the autopilot over 200 seeds (level indices 2, 5, 10), a player who spends about one level's reward (two
+/// arrow and two ball raises, 100 coins) wins as often as with no upgrades on either side (92, 87, 62 %
+/// before; 93, 88, 76 % now), one who buys nothing 80, 64, 38 %: the bot keeps the duel where it was tuned
+/// for a player who spends, and spending pays.
 constexpr int kBotMaxUpgradeLevel = 10;
 inline const FloatRange kBotArrowValueRange{1.0f, 2.0f};
 /// The same reach as the player's arrow, so equal values mean equal throws.
-inline engine::AnimationCurve BotArrowMaxDistance() { return ArrowMaxDistance(); }
+inline engine::AnimationCurve BotArrowMaxDistance() {
+    return ArrowMaxDistance();
+}
 
 // ---- Bot's names -------------------------------------------------------------------------------
 /// Made-up, friendly, short enough for a label beside "VS".
-inline constexpr std::array<std::string_view, 12> kBotNames = {
-    "Pip", "Noodle", "Biscuit", "Sprocket", "Pebble", "Wobbles",
-    "Tumble", "Zippy", "Marble", "Jelly", "Rocket", "Doodle"};
+inline constexpr std::array<std::string_view, 12> kBotNames = {"Pip",    "Noodle",  "Biscuit", "Sprocket",
+                                                               "Pebble", "Wobbles", "Tumble",  "Zippy",
+                                                               "Marble", "Jelly",   "Rocket",  "Doodle"};
 
 }  // namespace economytuning

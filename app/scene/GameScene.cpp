@@ -7,14 +7,14 @@
 #include "app/scene/BallView.h"
 #include "app/scene/Basket.h"
 #include "app/scene/BotTuning.h"
-#include "app/scene/Economy.h"
-#include "app/scene/Icons.h"
 #include "app/scene/Brick.h"
 #include "app/scene/CameraRig.h"
 #include "app/scene/CharacterLife.h"
 #include "app/scene/Characters.h"
-#include "app/scene/ThrowTuning.h"
+#include "app/scene/Economy.h"
+#include "app/scene/Icons.h"
 #include "app/scene/Screens.h"
+#include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
 #include "app/sound/SoundScene.h"
 #include "engine/math/Rotation.h"
@@ -30,8 +30,8 @@
 #include "game/ball/BallController.h"
 #include "game/ball/BasketController.h"
 #include "game/bot/BasketPerfectThrowingController.h"
-#include "game/bot/BotThrowingVectorProvider.h"
 #include "game/bot/BotController.h"
+#include "game/bot/BotThrowingVectorProvider.h"
 #include "game/flow/GameDifficultyController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
@@ -84,7 +84,8 @@ void BuildArena(Scene& scene, ViewManager& view) {
     // shows its ends or the sky under it.
     GameObject& ground = Solid(scene, "Ground", {0, -0.5f, 0}, {tuning::kArenaHalfWidth * 4, 1, 8}, nullptr);
     GameObject& groundView = scene.CreateObject("View", &ground.transform());
-    groundView.transform().SetLocalPosition({0.0f, 0.0f, tuning::kGroundViewSize.z * 0.5f - tuning::kGroundViewFront});
+    groundView.transform().SetLocalPosition(
+        {0.0f, 0.0f, tuning::kGroundViewSize.z * 0.5f - tuning::kGroundViewFront});
     groundView.transform().SetLocalScale(tuning::kGroundViewSize);
     groundView.AddComponent<MeshRenderer>(primitives::Cube(), view._ground);
     // The sky: far behind everything, pale at the horizon and deeper overhead, its foot under the
@@ -213,7 +214,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         provider._levelData.resize(static_cast<size_t>(manifest.entryCount));
         for (const LevelEntry& entry : manifest.levels)
             provider._levelData[static_cast<size_t>(entry.place)] = {
-                LevelTemplate(entry), "\"" + entry.name + "\" (" + entry.picturePath.filename().string() + ")"};
+                LevelTemplate(entry),
+                "\"" + entry.name + "\" (" + entry.picturePath.filename().string() + ")"};
         auto& levels = game.AddComponent<LevelManager>();
         levels._levelLoader = &loader;
         levels._levelDataProvider = &provider;
@@ -241,8 +243,16 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         difficulty._botThrowingVectorProvider = botController._botThrowingVectorProvider;
         difficulty._timeScaleController = &timeScale;
 
-        refs = {player.player,           &pointer,          &basket.root->transform(), player.demolishScoreManager,
-                bot.demolishScoreManager, player.scoreManager, bot.scoreManager, bot.player, bot.botJoystick, economy};
+        refs = {player.player,
+                &pointer,
+                &basket.root->transform(),
+                player.demolishScoreManager,
+                bot.demolishScoreManager,
+                player.scoreManager,
+                bot.scoreManager,
+                bot.player,
+                bot.botJoystick,
+                economy};
         return game;
     });
     return refs;

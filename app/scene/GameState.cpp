@@ -19,10 +19,14 @@ namespace {
 
 const char* PhaseName(GamePhase phase) {
     switch (phase) {
-        case GamePhase::Menu: return "menu";
-        case GamePhase::Play: return "play";
-        case GamePhase::Won: return "won";
-        case GamePhase::Lost: return "lost";
+        case GamePhase::Menu:
+            return "menu";
+        case GamePhase::Play:
+            return "play";
+        case GamePhase::Won:
+            return "won";
+        case GamePhase::Lost:
+            return "lost";
     }
     return "?";
 }
@@ -42,7 +46,9 @@ std::string DescribeGameState(const engine::Scene& scene) {
         if (brick->gameObject().layer() == Layers::Default) ++standing;
     state["standing"] = standing;
     const auto* detector = scene.FindObjectOfType<LevelCompleteDetector>();
-    const auto count = [](const PlayerDemolishScoreManager* side) { return side ? side->GetDemolishedBrickCount() : 0; };
+    const auto count = [](const PlayerDemolishScoreManager* side) {
+        return side ? side->GetDemolishedBrickCount() : 0;
+    };
     state["bricksPlayer"] = detector ? count(detector->_mainPlayerDemolishScoreManager) : 0;
     state["bricksBot"] = detector ? count(detector->_botDemolishScoreManager) : 0;
     const auto baskets = [](const PlayerScoreManager* side) { return side ? side->CollectedBalls() : 0; };
@@ -56,7 +62,8 @@ std::string DescribeGameState(const engine::Scene& scene) {
     state["coinsCollected"] = wallet ? wallet->CollectedCoinsInLevel() : 0;
     const auto* upgrades = scene.FindObjectOfType<PlayerUpgradeManager>(true);
     nlohmann::json upgradeLevels = nlohmann::json::array();
-    for (int slot = 0; upgrades && slot < upgrades->SlotCount(); ++slot) upgradeLevels.push_back(upgrades->GetLevel(slot));
+    for (int slot = 0; upgrades && slot < upgrades->SlotCount(); ++slot)
+        upgradeLevels.push_back(upgrades->GetLevel(slot));
     state["upgrades"] = upgradeLevels;
 
     state["frames"] = scene.time().frameCount();

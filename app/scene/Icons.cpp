@@ -302,7 +302,8 @@ std::shared_ptr<engine::Texture> Vignette() {
         for (int x = 0; x < kSize; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
             const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float edge = std::max(std::abs(u), std::abs(v));  // the frame, not a circle: screens are long
+            const float edge =
+                std::max(std::abs(u), std::abs(v));  // the frame, not a circle: screens are long
             const float t = std::clamp((edge - 0.45f) / 0.55f, 0.0f, 1.0f);
             texture->SetPixel(x, y, {1.0f, 1.0f, 1.0f, t * t});
         }
@@ -314,7 +315,8 @@ std::shared_ptr<engine::Texture> VerticalGradient(const engine::Color& bottom, c
     constexpr int kHeight = 64;
     auto texture = std::make_shared<engine::Texture>(2, kHeight, engine::Color::Clear());
     for (int y = 0; y < kHeight; ++y) {
-        const glm::vec4 color = glm::mix(bottom.ToVector4(), top.ToVector4(), static_cast<float>(y) / (kHeight - 1));
+        const glm::vec4 color =
+            glm::mix(bottom.ToVector4(), top.ToVector4(), static_cast<float>(y) / (kHeight - 1));
         for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, engine::Color(color));
     }
     return texture;

@@ -31,24 +31,24 @@
 #include "game/ui/CoinUIUpdater.h"
 #include "game/ui/FrameTimeOverlay.h"
 #include "game/ui/GameOverPanelHandler.h"
+#include "game/ui/LeaderMark.h"
 #include "game/ui/LevelProgressController.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/LevelUpPanelHandler.h"
+#include "game/ui/LossTitle.h"
 #include "game/ui/MainMenuPopup.h"
 #include "game/ui/MainPlayerProgressHandler.h"
-#include "game/ui/LeaderMark.h"
-#include "game/ui/LossTitle.h"
 #include "game/ui/PausePanel.h"
-#include "game/ui/ProgressShareFill.h"
 #include "game/ui/ProgressColorChanger.h"
 #include "game/ui/ProgressFirstPlaceChanger.h"
 #include "game/ui/ProgressGroupColorChanger.h"
 #include "game/ui/ProgressGroupFirstPlaceHandler.h"
+#include "game/ui/ProgressShareFill.h"
 #include "game/ui/ScoreGroupUIController.h"
 #include "game/ui/ScoreUIController.h"
 #include "game/ui/SlowMotionVignette.h"
-#include "game/ui/UiCoinAnimation.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UiCoinAnimation.h"
 #include "game/ui/VibrationManager.h"
 #include "game/ui/WinBanner.h"
 
@@ -119,7 +119,8 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
     ScoreGroup score;
     // Narrow enough to stay clear of the highest baskets, which hang up to 2 m either side of centre.
     GameObject& group = Element(scene, name, canvas,
-                                {corner, {x, -(screenlayout::kHudFoot - screenlayout::kScoreHeight / 2)},
+                                {corner,
+                                 {x, -(screenlayout::kHudFoot - screenlayout::kScoreHeight / 2)},
                                  {screenlayout::kScoreWidth, screenlayout::kScoreHeight}});
     Image(group, tuning::kPanelColor, 40);
     score.group = &group;
@@ -143,8 +144,10 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
     auto& baskets = group.AddComponent<BallScorePanel>();
     const engine::Texture* ball = BallSprite();
     for (int i = 0; i < throwtuning::kBallsCountForWin; ++i) {
-        const float slotX = 54.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
-        GameObject& slot = Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 28}, {42, 42}});
+        const float slotX =
+            54.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
+        GameObject& slot =
+            Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 28}, {42, 42}});
         Image(slot, {1.0f, 1.0f, 1.0f, 0.18f}).SetSprite(ball);
         GameObject& icon = Stretched(scene, "Ball", slot.transform());
         Image(icon, palette::Lighter(color, 0.35f)).SetSprite(ball);
@@ -186,9 +189,11 @@ UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const c
     button._upgradeButton = &root.AddComponent<engine::UiButton>();
     GameObject& headerText = Element(scene, "Header", root.transform(), {{0.5f, 0.5f}, {0, 82}, {310, 60}});
     button._headerText = &Label(headerText, header, 38);
-    Image(Element(scene, "Icon", root.transform(), {{0.5f, 0.5f}, {-70, 12}, {64, 64}}), engine::Color::White())
+    Image(Element(scene, "Icon", root.transform(), {{0.5f, 0.5f}, {-70, 12}, {64, 64}}),
+          engine::Color::White())
         .SetSprite(sprite);
-    GameObject& levelText = Element(scene, "Upgrade Level", root.transform(), {{0.5f, 0.5f}, {40, 12}, {170, 60}});
+    GameObject& levelText =
+        Element(scene, "Upgrade Level", root.transform(), {{0.5f, 0.5f}, {40, 12}, {170, 60}});
     button._levelText = &Label(levelText, "Lvl 1", 44);
 
     GameObject& pill = Element(scene, "Price", root.transform(), {{0.5f, 0.5f}, {0, -68}, {260, 76}});
@@ -196,7 +201,8 @@ UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const c
     GameObject& coinPart = Stretched(scene, "Affordable", pill.transform());
     Image(coinPart, paneltuning::kAffordableColor, 38);
     button._coinPart = &coinPart;
-    Image(Element(scene, "Coin", pill.transform(), {{0.5f, 0.5f}, {-80, 0}, {50, 50}}), paneltuning::kCoinColor)
+    Image(Element(scene, "Coin", pill.transform(), {{0.5f, 0.5f}, {-80, 0}, {50, 50}}),
+          paneltuning::kCoinColor)
         .SetSprite(CoinSprite());
     GameObject& amount = Element(scene, "Amount", pill.transform(), {{0.5f, 0.5f}, {22, 0}, {160, 76}});
     button._coinAmount = &Label(amount, "0", 50);
@@ -204,7 +210,8 @@ UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const c
     // The video purchase is off: its display stays hidden, its marks switched off.
     GameObject& rvPart = Element(scene, "Video", root.transform(), {{0.5f, 0.5f}, {0, -68}, {260, 76}});
     const Place mark{{0.5f, 0.5f}, {0, 0}, {50, 50}};
-    button._rvAvailable = &Image(Element(scene, "Ready", rvPart.transform(), mark), paneltuning::kAffordableColor, 25);
+    button._rvAvailable =
+        &Image(Element(scene, "Ready", rvPart.transform(), mark), paneltuning::kAffordableColor, 25);
     button._rvNotAvailable =
         &Image(Element(scene, "Not Ready", rvPart.transform(), mark), paneltuning::kUnaffordableColor, 25);
     button._rvPart = &rvPart;
@@ -220,9 +227,11 @@ UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const c
 /// The row of upgrades along the menu's foot, below the characters' feet: slot 0 the arrow,
 /// 1 the ball, 2 the earnings.
 PlayerUpgradePanel& BuildUpgradePanel(Scene& scene, Transform& menu, engine::UiLabel*& earningsHeader) {
-    GameObject& band = Element(scene, "Upgrades", menu,
-                               {{0.5f, 0.0f}, {0, screenlayout::kUpgradeBand / 2}, {0, screenlayout::kUpgradeBand}});
-    band.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});  // edge to edge on any screen
+    GameObject& band =
+        Element(scene, "Upgrades", menu,
+                {{0.5f, 0.0f}, {0, screenlayout::kUpgradeBand / 2}, {0, screenlayout::kUpgradeBand}});
+    band.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f},
+                                                           {1.0f, 0.0f});  // edge to edge on any screen
     Image(band, tuning::kPanelColor);
     auto& panel = band.AddComponent<PlayerUpgradePanel>();
     static const engine::Texture* arrow = Keep(icons::AimArrow());
@@ -266,19 +275,22 @@ ResultRow BuildResultRow(Scene& scene, Transform& group, const char* name, float
     auto& colour = bar.AddComponent<ProgressColorChanger>();
     colour._progressFillImage = &Image(fill, engine::Color::White(), 24);
     GameObject& head = Element(scene, "Head", bar.transform(), {{0.0f, 0.5f}, {0, 0}, {64, 64}});
-    Image(Element(scene, "Ring", head.transform(), {{0.5f, 0.5f}, {0, 0}, {64, 64}}), engine::Color::White(), 32);
+    Image(Element(scene, "Ring", head.transform(), {{0.5f, 0.5f}, {0, 0}, {64, 64}}), engine::Color::White(),
+          32);
     colour._progressPositionIndicator =
-        &Image(Element(scene, "Dot", head.transform(), {{0.5f, 0.5f}, {0, 0}, {46, 46}}), engine::Color::White(), 23);
+        &Image(Element(scene, "Dot", head.transform(), {{0.5f, 0.5f}, {0, 0}, {46, 46}}),
+               engine::Color::White(), 23);
     colour._progressPositionSecondaryIndicator =
-        &Image(Element(scene, "Tick", head.transform(), {{0.5f, 0.5f}, {0, -46}, {12, 22}}), engine::Color::White(), 4);
+        &Image(Element(scene, "Tick", head.transform(), {{0.5f, 0.5f}, {0, -46}, {12, 22}}),
+               engine::Color::White(), 4);
     auto& slider = bar.AddComponent<engine::UiSlider>();
     slider.SetFillRect(fill.GetComponent<engine::RectTransform>());
     slider.SetHandleRect(head.GetComponent<engine::RectTransform>());
     result.bar = &bar.AddComponent<LevelProgressController>();
     result.bar->_levelSlider = &slider;
 
-    result.percent = &Label(Element(scene, "Percent", row.transform(), {{1.0f, 0.5f}, {-70, 0}, {130, 80}}), "0%", 48,
-                            engine::TextAlign::Left);
+    result.percent = &Label(Element(scene, "Percent", row.transform(), {{1.0f, 0.5f}, {-70, 0}, {130, 80}}),
+                            "0%", 48, engine::TextAlign::Left);
     return result;
 }
 
@@ -288,18 +300,21 @@ ResultRow BuildResultRow(Scene& scene, Transform& group, const char* name, float
 template <class Panel>
 Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, const char* title,
                           engine::Color titleColor, engine::UiButton*& button,
-                          std::vector<engine::UiLabel*>& botNameLabels, engine::UiLabel** titleLabel = nullptr) {
+                          std::vector<engine::UiLabel*>& botNameLabels,
+                          engine::UiLabel** titleLabel = nullptr) {
     GameObject& root = Stretched(scene, name, canvas);
     Image(root, {0.05f, 0.06f, 0.15f, 0.55f});
     root.AddComponent<engine::PointerDownArea>();  // the dim backdrop takes touches off the HUD
     auto& panel = root.AddComponent<Panel>();
     GameObject& card = Element(scene, "Card", root.transform(), {{0.5f, 0.5f}, {0, 80}, {920, 800}});
     Image(card, paneltuning::kCardColor, 60);
-    engine::UiLabel& titleText = Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 320}, {880, 120}}), title, 92);
+    engine::UiLabel& titleText =
+        Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 320}, {880, 120}}), title, 92);
     titleText.SetColor(titleColor);
     if (titleLabel) *titleLabel = &titleText;
 
-    GameObject& player = Element(scene, "Player Name", card.transform(), {{0.5f, 0.5f}, {-250, 215}, {340, 80}});
+    GameObject& player =
+        Element(scene, "Player Name", card.transform(), {{0.5f, 0.5f}, {-250, 215}, {340, 80}});
     Label(player, paneltuning::kPlayerName, 62).SetColor(palette::Lighter(tuning::kPlayerColor, 0.3f));
     GameObject& vs = Element(scene, "VS", card.transform(), {{0.5f, 0.5f}, {0, 215}, {120, 80}});
     Label(vs, "VS", 54).SetColor(tuning::kAccentColor);
@@ -315,7 +330,8 @@ Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, con
 
     const engine::Texture* coin = CoinSprite();
     GameObject& reward = Element(scene, "Reward", card.transform(), {{0.5f, 0.5f}, {0, -70}, {600, 140}});
-    Image(Element(scene, "Coin", reward.transform(), {{0.5f, 0.5f}, {-120, 0}, {90, 90}}), paneltuning::kCoinColor)
+    Image(Element(scene, "Coin", reward.transform(), {{0.5f, 0.5f}, {-120, 0}, {90, 90}}),
+          paneltuning::kCoinColor)
         .SetSprite(coin);
     GameObject& amount = Element(scene, "Amount", reward.transform(), {{0.5f, 0.5f}, {50, 0}, {260, 140}});
     engine::UiLabel& rewardText = Label(amount, "0", 110);
@@ -326,7 +342,8 @@ Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, con
     Label(collect, "COLLECT", 76);
     button = &collect.AddComponent<engine::UiButton>();
 
-    // Last on the card, so the coins pass over all of it; each starts on the reward and sprays around above it.
+    // Last on the card, so the coins pass over all of it; each starts on the reward and sprays around above
+    // it.
     GameObject& coins = Element(scene, "Flying Coins", card.transform(), {{0.5f, 0.5f}, {0, -70}, {0, 0}});
     auto& animation = coins.AddComponent<UiCoinAnimation>();
     GameObject& spray = Element(scene, "Spray Centre", coins.transform(), {{0.5f, 0.5f}, {0, 60}, {0, 0}});
@@ -363,8 +380,8 @@ struct Switch {
     GameObject* off;
 };
 
-Switch BuildSwitch(Scene& scene, Transform& canvas, const char* name, Place place, std::shared_ptr<engine::Texture> onIcon,
-                   std::shared_ptr<engine::Texture> offIcon) {
+Switch BuildSwitch(Scene& scene, Transform& canvas, const char* name, Place place,
+                   std::shared_ptr<engine::Texture> onIcon, std::shared_ptr<engine::Texture> offIcon) {
     GameObject& button = Element(scene, name, canvas, place);
     Image(button, tuning::kPanelColor, 75);
     auto& toggle = button.AddComponent<engine::UiToggle>();
@@ -386,8 +403,8 @@ engine::UiButton& CardButton(Scene& scene, Transform& card, const char* name, co
 
 /// A switch row on the pause card: its word, the icons of its two states, and a press that flips
 /// the HUD switch it mirrors.
-PausePanel::MirroredSwitch CardSwitch(Scene& scene, Transform& card, const char* name, const char* word, float y,
-                                      const Switch& hud, std::shared_ptr<engine::Texture> onIcon,
+PausePanel::MirroredSwitch CardSwitch(Scene& scene, Transform& card, const char* name, const char* word,
+                                      float y, const Switch& hud, std::shared_ptr<engine::Texture> onIcon,
                                       std::shared_ptr<engine::Texture> offIcon, engine::UiButton*& press) {
     GameObject& row = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, {560, 150}});
     Image(row, tuning::kPanelColor, 75);
@@ -406,11 +423,13 @@ PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, const Switch& hapti
                             const Switch& music) {
     // The top row is full: under it, between the player's score and the coin counter.
     using namespace screenlayout;
-    GameObject& button = Element(scene, "Pause", canvas,
-                                 {{0.0f, 1.0f}, {20 + kScoreWidth + 55, -(kHudFoot - kScoreHeight / 2)}, {100, 100}});
+    GameObject& button =
+        Element(scene, "Pause", canvas,
+                {{0.0f, 1.0f}, {20 + kScoreWidth + 55, -(kHudFoot - kScoreHeight / 2)}, {100, 100}});
     Image(button, tuning::kPanelColor, 50);
     for (float x : {-14.0f, 14.0f})
-        Image(Element(scene, "Bar", button.transform(), {{0.5f, 0.5f}, {x, 0}, {18, 52}}), engine::Color::White(), 6);
+        Image(Element(scene, "Bar", button.transform(), {{0.5f, 0.5f}, {x, 0}, {18, 52}}),
+              engine::Color::White(), 6);
     auto& pauseButton = button.AddComponent<engine::UiButton>();
 
     GameObject& root = Stretched(scene, "Pause Panel", canvas);
@@ -420,8 +439,10 @@ PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, const Switch& hapti
     Image(card, paneltuning::kCardColor, 60);
     Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 455}, {700, 120}}), "PAUSED", 92)
         .SetColor(tuning::kAccentColor);
-    engine::UiButton& resume = CardButton(scene, card.transform(), "Resume", "RESUME", 285, paneltuning::kCollectColor);
-    engine::UiButton& restart = CardButton(scene, card.transform(), "Restart Level", "RESTART", 115, tuning::kPanelColor);
+    engine::UiButton& resume =
+        CardButton(scene, card.transform(), "Resume", "RESUME", 285, paneltuning::kCollectColor);
+    engine::UiButton& restart =
+        CardButton(scene, card.transform(), "Restart Level", "RESTART", 115, tuning::kPanelColor);
 
     // On an object of its own: the panel and the button it shows and hides come and go.
     auto& panel = scene.CreateObject("Pause Controller").AddComponent<PausePanel>();
@@ -429,11 +450,15 @@ PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, const Switch& hapti
     panel._pauseButton = &button;
     std::array<engine::UiButton*, 3> presses{};
     panel._switches = {
-        CardSwitch(scene, card.transform(), "Haptics Switch", "HAPTICS", -55, haptic, icons::HapticOn(), icons::HapticOff(), presses[0]),
-        CardSwitch(scene, card.transform(), "Sound Switch", "SOUND", -225, sound, icons::SoundOn(), icons::SoundOff(), presses[1]),
-        CardSwitch(scene, card.transform(), "Music Switch", "MUSIC", -395, music, icons::MusicOn(), icons::MusicOff(), presses[2]),
+        CardSwitch(scene, card.transform(), "Haptics Switch", "HAPTICS", -55, haptic, icons::HapticOn(),
+                   icons::HapticOff(), presses[0]),
+        CardSwitch(scene, card.transform(), "Sound Switch", "SOUND", -225, sound, icons::SoundOn(),
+                   icons::SoundOff(), presses[1]),
+        CardSwitch(scene, card.transform(), "Music Switch", "MUSIC", -395, music, icons::MusicOn(),
+                   icons::MusicOff(), presses[2]),
     };
-    for (size_t i = 0; i < presses.size(); ++i) presses[i]->onClick.Subscribe(panel, [&panel, i] { panel.ToggleSwitch(i); });
+    for (size_t i = 0; i < presses.size(); ++i)
+        presses[i]->onClick.Subscribe(panel, [&panel, i] { panel.ToggleSwitch(i); });
     pauseButton.onClick.Subscribe(panel, [&panel] { panel.Pause(); });
     resume.onClick.Subscribe(panel, [&panel] { panel.Resume(); });
     restart.onClick.Subscribe(panel, [&panel] { panel.Restart(); });
@@ -465,7 +490,8 @@ Screens BuildScreens(Scene& scene) {
     GameObject& title = Element(scene, "Title", menu.transform(),
                                 {{0.5f, 1.0f}, {0, -(kTitleTop + kTitleHeight / 2)}, {1000, kTitleHeight}});
     Label(title, "WALLOP", 150).SetColor(tuning::kAccentColor);
-    Label(Element(scene, "Play", menu.transform(), {{0.5f, 1.0f}, {0, -(kPlayTop + kPlayHeight / 2)}, {900, kPlayHeight}}),
+    Label(Element(scene, "Play", menu.transform(),
+                  {{0.5f, 1.0f}, {0, -(kPlayTop + kPlayHeight / 2)}, {900, kPlayHeight}}),
           "TAP TO PLAY", 76);
     auto& menuPopup = menu.AddComponent<MainMenuPopup>();
     menuPopup._pointerDownHandler = &menu.AddComponent<PointerDownHandler>();
@@ -475,10 +501,12 @@ Screens BuildScreens(Scene& scene) {
 
     // Just above the upgrades, below the characters' feet: the hand beside the words, not under them.
     GameObject& tutorial = Element(scene, "Tutorial", canvas,
-                                   {{0.5f, 0.0f}, {0, screenlayout::kHintBottom + screenlayout::kHintHeight / 2},
+                                   {{0.5f, 0.0f},
+                                    {0, screenlayout::kHintBottom + screenlayout::kHintHeight / 2},
                                     {960, screenlayout::kHintHeight}});
     Image(tutorial, {0.1f, 0.13f, 0.28f, 0.6f}, 40);
-    Image(Element(scene, "Hand", tutorial.transform(), {{0.0f, 0.5f}, {80, 0}, {88, 88}}), engine::Color::White())
+    Image(Element(scene, "Hand", tutorial.transform(), {{0.0f, 0.5f}, {80, 0}, {88, 88}}),
+          engine::Color::White())
         .SetSprite(Keep(icons::Hand()));
     Label(Element(scene, "Hint", tutorial.transform(), {{0.0f, 0.5f}, {145 + 385, 0}, {770, 110}}),
           "Drag to aim, let go to throw", 50);
@@ -496,9 +524,10 @@ Screens BuildScreens(Scene& scene) {
     screens.progressShares = bar.shares;
 
     using screenlayout::kScoreWidth;
-    const ScoreGroup player =
-        BuildScoreGroup(scene, canvas, "Player Score", {0.0f, 1.0f}, 20 + kScoreWidth / 2, tuning::kPlayerColor);
-    const ScoreGroup bot = BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f}, -(20 + kScoreWidth / 2), tuning::kBotColor);
+    const ScoreGroup player = BuildScoreGroup(scene, canvas, "Player Score", {0.0f, 1.0f},
+                                              20 + kScoreWidth / 2, tuning::kPlayerColor);
+    const ScoreGroup bot =
+        BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f}, -(20 + kScoreWidth / 2), tuning::kBotColor);
     player.name->SetText(paneltuning::kPlayerName);
     screens.botNameLabels.push_back(bot.name);
     auto& leader = canvasObject.AddComponent<LeaderMark>();
@@ -514,16 +543,17 @@ Screens BuildScreens(Scene& scene) {
     GameObject& restart = Element(scene, "Restart", canvas, {{0.0f, 1.0f}, {120, -140}, {150, 150}});
     Image(restart, tuning::kPanelColor, 75);
     auto& restartButton = restart.AddComponent<engine::UiButton>();
-    Image(Element(scene, "Icon", restart.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}}), engine::Color::White())
+    Image(Element(scene, "Icon", restart.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}}),
+          engine::Color::White())
         .SetSprite(Keep(icons::Restart()));
 
     // Sound beside haptics on the right; music beside restart on the left, the row's last room.
     const Switch haptic = BuildSwitch(scene, canvas, "Haptics", {{1.0f, 1.0f}, {-120, -140}, {150, 150}},
                                       icons::HapticOn(), icons::HapticOff());
-    const Switch sound = BuildSwitch(scene, canvas, "Sound", {{1.0f, 1.0f}, {-290, -140}, {150, 150}}, icons::SoundOn(),
-                                     icons::SoundOff());
-    const Switch music = BuildSwitch(scene, canvas, "Music", {{0.0f, 1.0f}, {290, -140}, {150, 150}}, icons::MusicOn(),
-                                     icons::MusicOff());
+    const Switch sound = BuildSwitch(scene, canvas, "Sound", {{1.0f, 1.0f}, {-290, -140}, {150, 150}},
+                                     icons::SoundOn(), icons::SoundOff());
+    const Switch music = BuildSwitch(scene, canvas, "Music", {{0.0f, 1.0f}, {290, -140}, {150, 150}},
+                                     icons::MusicOn(), icons::MusicOff());
 
     // The panels come before the coin counter, so the counter stays bright above their backdrop
     // while the coins fly into it.
@@ -536,14 +566,15 @@ Screens BuildScreens(Scene& scene) {
 
     engine::UiButton* nextLevelButton = nullptr;
     engine::UiButton* continueButton = nullptr;
-    auto& levelUp = BuildLevelEndPanel<LevelUpPanelHandler>(scene, canvas, "Level Up", "LEVEL CLEARED!",
-                                                            tuning::kAccentColor, nextLevelButton,
-                                                            screens.botNameLabels);
+    auto& levelUp =
+        BuildLevelEndPanel<LevelUpPanelHandler>(scene, canvas, "Level Up", "LEVEL CLEARED!",
+                                                tuning::kAccentColor, nextLevelButton, screens.botNameLabels);
     levelUp._nextLevelButton = nextLevelButton;
     nextLevelButton->onClick.Subscribe(levelUp, [&levelUp] { levelUp.OnNextLevelBtnClick(); });
     engine::UiLabel* lossTitle = nullptr;
-    auto& gameOver = BuildLevelEndPanel<GameOverPanelHandler>(scene, canvas, "Game Over", "SO CLOSE!", tuning::kBotColor,
-                                                              continueButton, screens.botNameLabels, &lossTitle);
+    auto& gameOver =
+        BuildLevelEndPanel<GameOverPanelHandler>(scene, canvas, "Game Over", "SO CLOSE!", tuning::kBotColor,
+                                                 continueButton, screens.botNameLabels, &lossTitle);
     screens.lossTitle = &gameOver.gameObject().AddComponent<LossTitle>();
     screens.lossTitle->_title = lossTitle;
     gameOver._continueButton = continueButton;

@@ -23,8 +23,8 @@ class PlayerUpgradePanel;
 class UIController;
 
 /// The overlay: main menu with the upgrade buttons, tutorial hint, level label, progress bar, coin
-/// counter, haptics toggle, restart and pause buttons, the two level-end panels and the pause panel, wired to the screen
-/// controller.
+/// counter, haptics toggle, restart and pause buttons, the two level-end panels and the pause panel, wired to
+/// the screen controller.
 struct Screens {
     UIController* controller = nullptr;
     MainMenuPopup* mainMenu = nullptr;

@@ -46,10 +46,14 @@ constexpr engine::Vector3 kBallExtraGravity{0.0f, -2.0f, 0.0f};
 /// wide: 8 to 14 bricks; the slowest blast (3.5 m/s) takes 2 to 4. Fully upgraded, half as deep
 /// again. Chosen from played levels (tools/balance/duel_report.py, 100 seeds): a casual player
 /// clears the first picture alone in about a minute, and duels with the bot last 30 to 50 s.
-inline engine::AnimationCurve AffectRadiusFactor() { return engine::AnimationCurve::Linear(1.0f, 0.06f, 2.0f, 0.09f); }
+inline engine::AnimationCurve AffectRadiusFactor() {
+    return engine::AnimationCurve::Linear(1.0f, 0.06f, 2.0f, 0.09f);
+}
 /// Sideways kick (m/s, random in the disc) given to each loose brick: enough to scatter a cluster
 /// before it falls, not enough to fling bricks off the screen.
-inline engine::AnimationCurve ForceFactor() { return engine::AnimationCurve::Linear(1.0f, 2.5f, 2.0f, 4.0f); }
+inline engine::AnimationCurve ForceFactor() {
+    return engine::AnimationCurve::Linear(1.0f, 2.5f, 2.0f, 4.0f);
+}
 
 // ---- Character ---------------------------------------------------------------------------------
 /// A recoil of 1.1 × a full drag moves it back at 1.15 m/s: a visible hop that friction stops

@@ -7,7 +7,8 @@
 
 namespace uibuild {
 
-engine::GameObject& Element(engine::Scene& scene, const char* name, engine::Transform& parent, const Place& place) {
+engine::GameObject& Element(engine::Scene& scene, const char* name, engine::Transform& parent,
+                            const Place& place) {
     engine::GameObject& object = scene.CreateObject(name, &parent);
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.SetAnchors(place.anchor, place.anchor);

@@ -21,7 +21,8 @@ struct Place {
 };
 
 /// A rectangle anchored at one point of its parent.
-engine::GameObject& Element(engine::Scene& scene, const char* name, engine::Transform& parent, const Place& place);
+engine::GameObject& Element(engine::Scene& scene, const char* name, engine::Transform& parent,
+                            const Place& place);
 /// A rectangle stretched over its whole parent.
 engine::GameObject& Stretched(engine::Scene& scene, const char* name, engine::Transform& parent);
 engine::UiImage& Image(engine::GameObject& object, engine::Color color, float cornerRadius = 0.0f);

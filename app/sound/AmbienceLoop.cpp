@@ -4,9 +4,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 
-void AmbienceLoop::Awake() { scene().System<engine::Audio>().audibleChanged.Subscribe(this, &AmbienceLoop::Restart); }
+void AmbienceLoop::Awake() {
+    scene().System<engine::Audio>().audibleChanged.Subscribe(this, &AmbienceLoop::Restart);
+}
 
-void AmbienceLoop::Start() { Restart(); }
+void AmbienceLoop::Start() {
+    Restart();
+}
 
 void AmbienceLoop::OnDestroy() {
     if (engine::Audio* audio = scene().FindSystem<engine::Audio>()) audio->Stop(_voice);

@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "game/ball/BasketController.h"
 
-void BasketSounds::Awake() { _basket->BallPassedEvent.Subscribe(this, &BasketSounds::OnBallPassed); }
+void BasketSounds::Awake() {
+    _basket->BallPassedEvent.Subscribe(this, &BasketSounds::OnBallPassed);
+}
 
 void BasketSounds::OnBallPassed(BallController*) {
     engine::Audio& audio = scene().System<engine::Audio>();

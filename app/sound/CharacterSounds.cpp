@@ -39,7 +39,9 @@ float Vary(uint32_t& state, float spread) {
 
 }  // namespace
 
-engine::Audio& CharacterSounds::audio() const { return scene().System<engine::Audio>(); }
+engine::Audio& CharacterSounds::audio() const {
+    return scene().System<engine::Audio>();
+}
 
 void CharacterSounds::Awake() {
     _ball->ThrownEvent.Subscribe(this, &CharacterSounds::OnThrown);
@@ -61,8 +63,9 @@ float CharacterSounds::PanAt(const glm::vec3& position) const {
 void CharacterSounds::OnThrown(glm::vec3 velocity) {
     // Harder throws rush by higher and louder.
     const float speed = std::min(glm::length(velocity) / 20.0f, 1.0f);
-    audio().Play(_sounds->whoosh, On(AudioClock::Game, _volume * (0.5f + 0.5f * speed), (0.85f + 0.3f * speed) * Vary(_variation, 0.05f),
-                                     PanAt(transform().position())));
+    audio().Play(_sounds->whoosh,
+                 On(AudioClock::Game, _volume * (0.5f + 0.5f * speed),
+                    (0.85f + 0.3f * speed) * Vary(_variation, 0.05f), PanAt(transform().position())));
 }
 
 void CharacterSounds::OnBlast(int bricks) {
@@ -70,28 +73,33 @@ void CharacterSounds::OnBlast(int bricks) {
     const float weight = std::min(static_cast<float>(bricks) / kHeaviestBlast, 1.0f);
     const float pan = PanAt(_ball->transform().position());
     // Heavier: louder and lower.
-    audio().Play(_sounds->thud, On(AudioClock::Game, _volume * (0.45f + 0.55f * weight), 1.15f - 0.4f * weight, pan));
+    audio().Play(_sounds->thud,
+                 On(AudioClock::Game, _volume * (0.45f + 0.55f * weight), 1.15f - 0.4f * weight, pan));
     const int voices = std::min(1 + bricks / kBricksPerClatter, kMaxClatterVoices);
     for (int i = 0; i < voices; ++i) {
-        VoiceParams p = On(AudioClock::Game, _volume * (0.5f + 0.1f * static_cast<float>(i)), Vary(_variation, 0.15f), pan);
+        VoiceParams p = On(AudioClock::Game, _volume * (0.5f + 0.1f * static_cast<float>(i)),
+                           Vary(_variation, 0.15f), pan);
         p.delay = 0.03f + 0.05f * static_cast<float>(i) * Vary(_variation, 0.4f);
         audio().Play(_sounds->clatter[static_cast<size_t>(i) % _sounds->clatter.size()], p);
     }
 }
 
 void CharacterSounds::OnStruck() {
-    audio().Play(_sounds->struck, On(AudioClock::Game, _volume, Vary(_variation, 0.06f), PanAt(_player->transform().position())));
+    audio().Play(_sounds->struck, On(AudioClock::Game, _volume, Vary(_variation, 0.06f),
+                                     PanAt(_player->transform().position())));
 }
 
 void CharacterSounds::OnTeleport() {
-    audio().Play(_sounds->teleport, On(AudioClock::Real, _volume * 0.8f, Vary(_variation, 0.04f), PanAt(_player->transform().position())));
+    audio().Play(_sounds->teleport, On(AudioClock::Real, _volume * 0.8f, Vary(_variation, 0.04f),
+                                       PanAt(_player->transform().position())));
 }
 
 void CharacterSounds::OnAimStart(glm::vec3) {
     audio().Stop(_stretchVoice);
     _stretchVolume = 0.0f;
     // Silent until the drag leaves the finger's dead zone; then it rises with the power.
-    _stretchVoice = audio().Play(_sounds->stretch, On(AudioClock::Real, 0.0f, 0.8f, PanAt(_player->transform().position())));
+    _stretchVoice = audio().Play(_sounds->stretch,
+                                 On(AudioClock::Real, 0.0f, 0.8f, PanAt(_player->transform().position())));
 }
 
 void CharacterSounds::OnAimMove(glm::vec3) {
@@ -107,4 +115,6 @@ void CharacterSounds::OnAimEnd(glm::vec3) {
     _stretchVoice = 0;
 }
 
-void CharacterSounds::OnPaused(bool paused) { audio().SetVolume(_stretchVoice, paused ? 0.0f : _stretchVolume); }
+void CharacterSounds::OnPaused(bool paused) {
+    audio().SetVolume(_stretchVoice, paused ? 0.0f : _stretchVolume);
+}

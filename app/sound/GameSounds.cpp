@@ -44,7 +44,8 @@ Samples Whoosh() {
     Noise noise(7);
     Filter band(1.5f);
     Mix(out, 0.0f, 0.35f, [&](float t) {
-        const float sweep = t < 0.12f ? 500.0f + 1900.0f * (t / 0.12f) : 2400.0f - 1500.0f * ((t - 0.12f) / 0.23f);
+        const float sweep =
+            t < 0.12f ? 500.0f + 1900.0f * (t / 0.12f) : 2400.0f - 1500.0f * ((t - 0.12f) / 0.23f);
         return band.Step(noise.Next(), sweep).band * Trapezoid(t, 0.12f, 0.23f, 0.35f);
     });
     return out;
@@ -99,7 +100,8 @@ Samples Struck() {
     Filter puff;
     Mix(out, 0.0f, 0.3f, [&](float t) {
         const float pitch = 170.0f + 150.0f * std::exp(-t / 0.05f);
-        return head.Sine(pitch) * AttackDecay(t, 0.002f, 0.09f) + 0.35f * low.SoftSquare(pitch * 0.5f) * AttackDecay(t, 0.002f, 0.06f) +
+        return head.Sine(pitch) * AttackDecay(t, 0.002f, 0.09f) +
+               0.35f * low.SoftSquare(pitch * 0.5f) * AttackDecay(t, 0.002f, 0.06f) +
                0.5f * puff.Step(noise.Next(), 1200.0f).low * AttackDecay(t, 0.001f, 0.02f);
     });
     return out;
@@ -164,13 +166,16 @@ Samples Purchase() {
     Samples out;
     Noise noise(3);
     Filter click;
-    Mix(out, 0.0f, 0.03f, [&](float t) { return 0.6f * click.Step(noise.Next(), 4000.0f).high * AttackDecay(t, 0.0005f, 0.006f); });
+    Mix(out, 0.0f, 0.03f, [&](float t) {
+        return 0.6f * click.Step(noise.Next(), 4000.0f).high * AttackDecay(t, 0.0005f, 0.006f);
+    });
     const float notes[2] = {Note(22), Note(27)};
     for (int i = 0; i < 2; ++i) {
         Oscillator a, b, c;
         Mix(out, 0.02f + 0.08f * static_cast<float>(i), 0.45f, [&, i](float t) {
             const float f = notes[i];
-            return (a.Sine(f) + 0.4f * b.Sine(f * 2.76f) * std::exp(-t / 0.05f) + 0.2f * c.Sine(f * 5.4f) * std::exp(-t / 0.02f)) *
+            return (a.Sine(f) + 0.4f * b.Sine(f * 2.76f) * std::exp(-t / 0.05f) +
+                    0.2f * c.Sine(f * 5.4f) * std::exp(-t / 0.02f)) *
                    AttackDecay(t, 0.002f, 0.25f);
         });
     }
@@ -194,7 +199,8 @@ Samples Fanfare() {
     });
     for (int note : arpeggio) {
         Oscillator o;
-        Mix(out, 0.33f, 1.27f, [&, note](float t) { return 0.25f * o.Sine(Note(note)) * Trapezoid(t, 0.05f, 0.7f, 1.27f); });
+        Mix(out, 0.33f, 1.27f,
+            [&, note](float t) { return 0.25f * o.Sine(Note(note)) * Trapezoid(t, 0.05f, 0.7f, 1.27f); });
     }
     return out;
 }
@@ -211,7 +217,8 @@ Samples Sting() {
         Filter soft;
         Mix(out, starts[i], lengths[i], [&, i](float t) {
             const float droop = i == 2 ? std::pow(2.0f, -0.5f / 12.0f * std::min(t / 0.6f, 1.0f)) : 1.0f;
-            return soft.Step(o.SoftSaw(Note(notes[i]) * droop), 1400.0f).low * Trapezoid(t, 0.01f, i == 2 ? 0.5f : 0.06f, lengths[i]);
+            return soft.Step(o.SoftSaw(Note(notes[i]) * droop), 1400.0f).low *
+                   Trapezoid(t, 0.01f, i == 2 ? 0.5f : 0.06f, lengths[i]);
         });
     }
     return out;
@@ -223,7 +230,8 @@ Samples Tap() {
     Oscillator o;
     Noise noise(17);
     Mix(out, 0.0f, 0.06f, [&](float t) {
-        return o.Sine(1300.0f) * AttackDecay(t, 0.001f, 0.015f) + 0.2f * noise.Next() * AttackDecay(t, 0.0005f, 0.004f);
+        return o.Sine(1300.0f) * AttackDecay(t, 0.001f, 0.015f) +
+               0.2f * noise.Next() * AttackDecay(t, 0.0005f, 0.004f);
     });
     return out;
 }
@@ -242,7 +250,8 @@ Samples Ambience() {
     Mix(out, 0.0f, 9.0f, [&](float t) {
         float sum = 0.0f;
         for (int i = 0; i < 4; ++i)
-            sum += o[i].Sine(tones[i]) * (0.6f + 0.4f * std::sin(6.2831853f * swells[i] * t + phases[i])) / (1.0f + 0.3f * i);
+            sum += o[i].Sine(tones[i]) * (0.6f + 0.4f * std::sin(6.2831853f * swells[i] * t + phases[i])) /
+                   (1.0f + 0.3f * i);
         const float air = wind2.Step(wind.Step(noise.Next(), 400.0f).low, 400.0f).low;
         return sum + 1.5f * air * (0.7f + 0.3f * std::sin(6.2831853f * 0.125f * t));
     });
@@ -306,8 +315,8 @@ const GameSounds& GameSounds::Shared() {
 }
 
 std::vector<GameSounds::Clip> GameSounds::All() const {
-    std::vector<Clip> all = {stretch, whoosh, thud, struck, teleport, swish, flyer, coinsShort, coinsLong,
-                             purchase, fanfare, sting, tap, ambience};
+    std::vector<Clip> all = {stretch,    whoosh,    thud,     struck,  teleport, swish, flyer,
+                             coinsShort, coinsLong, purchase, fanfare, sting,    tap,   ambience};
     all.insert(all.end(), clatter.begin(), clatter.end());
     return all;
 }

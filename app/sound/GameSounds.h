@@ -15,12 +15,12 @@ struct GameSounds {
 
     Clip stretch;  // loops while the player aims; pitch and volume follow the power
     Clip whoosh;
-    Clip thud;  // a blast; heavier (louder, lower) with the bricks it knocked
+    Clip thud;                    // a blast; heavier (louder, lower) with the bricks it knocked
     std::array<Clip, 3> clatter;  // bricks tumbling, a few at a time
-    Clip struck;  // a character hit by a ball
+    Clip struck;                  // a character hit by a ball
     Clip teleport;
-    Clip swish;  // a ball through the basket
-    Clip flyer;  // the basket's amount flyer
+    Clip swish;       // a ball through the basket
+    Clip flyer;       // the basket's amount flyer
     Clip coinsShort;  // the coin counter counting a small change
     Clip coinsLong;
     Clip purchase;

@@ -23,10 +23,14 @@ engine::VoiceParams RealTime(float volume = 1.0f) {
 void InterfaceSounds::Awake() {
     engine::Scene& s = scene();
     const GameSounds* sounds = _sounds;
-    s.System<engine::UiSystem>().clicked.Subscribe(*this, [&s, sounds] { s.System<engine::Audio>().Play(sounds->tap, RealTime()); });
-    _upgrades->UpgradedEvent.Subscribe(*this, [&s, sounds] { s.System<engine::Audio>().Play(sounds->purchase, RealTime()); });
-    _gameManager->LevelCompletedEvent.Subscribe(*this, [&s, sounds](int) { s.System<engine::Audio>().Play(sounds->fanfare, RealTime()); });
-    _gameManager->LevelFailEvent.Subscribe(*this, [&s, sounds](int) { s.System<engine::Audio>().Play(sounds->sting, RealTime()); });
+    s.System<engine::UiSystem>().clicked.Subscribe(
+        *this, [&s, sounds] { s.System<engine::Audio>().Play(sounds->tap, RealTime()); });
+    _upgrades->UpgradedEvent.Subscribe(
+        *this, [&s, sounds] { s.System<engine::Audio>().Play(sounds->purchase, RealTime()); });
+    _gameManager->LevelCompletedEvent.Subscribe(
+        *this, [&s, sounds](int) { s.System<engine::Audio>().Play(sounds->fanfare, RealTime()); });
+    _gameManager->LevelFailEvent.Subscribe(
+        *this, [&s, sounds](int) { s.System<engine::Audio>().Play(sounds->sting, RealTime()); });
     _wallet->CoinAddedEvent.Subscribe(this, &InterfaceSounds::OnCoinAdded);
 }
 

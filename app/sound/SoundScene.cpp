@@ -32,8 +32,9 @@ void AddCharacterSounds(engine::GameObject& object, const GameSounds& sounds, co
 
 }  // namespace
 
-void BuildSounds(engine::Scene& scene, const CharacterRig& player, const CharacterRig& bot, AbstractJoystickControl& aim,
-                 BasketController& basket, GameManager& gameManager, const EconomyRefs& economy, PausePanel* pause) {
+void BuildSounds(engine::Scene& scene, const CharacterRig& player, const CharacterRig& bot,
+                 AbstractJoystickControl& aim, BasketController& basket, GameManager& gameManager,
+                 const EconomyRefs& economy, PausePanel* pause) {
     const GameSounds& sounds = GameSounds::For(scene.System<engine::Audio>().hasOutput());
     engine::GameObject& object = scene.CreateObject("Sounds");
     AddCharacterSounds(object, sounds, player, &aim, pause, 1.0f);

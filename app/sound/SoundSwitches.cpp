@@ -15,7 +15,8 @@ bool Stored(std::string_view key) {
 }
 
 void Store(std::string_view key, bool isOn) {
-    if (engine::KeyValueStore* store = engine::KeyValueStore::Current()) (void)store->SetInt(key, isOn ? 1 : 0);
+    if (engine::KeyValueStore* store = engine::KeyValueStore::Current())
+        (void)store->SetInt(key, isOn ? 1 : 0);
 }
 
 }  // namespace

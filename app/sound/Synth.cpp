@@ -9,7 +9,9 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 }
 
-Samples Silence(float seconds) { return Samples(static_cast<size_t>(std::max(seconds, 0.0f) * kRate), 0.0f); }
+Samples Silence(float seconds) {
+    return Samples(static_cast<size_t>(std::max(seconds, 0.0f) * kRate), 0.0f);
+}
 
 float AttackDecay(float t, float attack, float decay) {
     if (t < 0.0f) return 0.0f;
@@ -30,7 +32,9 @@ float Noise::Next() {
     return static_cast<float>(state_) / 2147483648.0f - 1.0f;
 }
 
-float Noise::Between(float low, float high) { return low + (high - low) * (Next() * 0.5f + 0.5f); }
+float Noise::Between(float low, float high) {
+    return low + (high - low) * (Next() * 0.5f + 0.5f);
+}
 
 Filter::Out Filter::Step(float input, float cutoffHz) {
     // Chamberlin's form, stable while the cutoff stays well under a sixth of the rate.
@@ -48,7 +52,9 @@ float Oscillator::Advance(float frequencyHz) {
     return phase;
 }
 
-float Oscillator::Sine(float frequencyHz) { return static_cast<float>(std::sin(kTwoPi * Advance(frequencyHz))); }
+float Oscillator::Sine(float frequencyHz) {
+    return static_cast<float>(std::sin(kTwoPi * Advance(frequencyHz)));
+}
 
 float Oscillator::SoftSquare(float frequencyHz) {
     const double a = kTwoPi * Advance(frequencyHz);
@@ -88,6 +94,8 @@ void CloseLoop(Samples& samples, float overlap) {
     samples.resize(loop);
 }
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 }  // namespace synth

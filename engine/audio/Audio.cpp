@@ -107,11 +107,17 @@ void Audio::SendToVoice(MixerCommand::Kind kind, uint32_t voice, float value) {
     Send(command);
 }
 
-void Audio::Stop(uint32_t voice, float fadeSeconds) { SendToVoice(MixerCommand::Kind::Stop, voice, fadeSeconds); }
+void Audio::Stop(uint32_t voice, float fadeSeconds) {
+    SendToVoice(MixerCommand::Kind::Stop, voice, fadeSeconds);
+}
 
-void Audio::SetVolume(uint32_t voice, float volume) { SendToVoice(MixerCommand::Kind::SetVolume, voice, volume); }
+void Audio::SetVolume(uint32_t voice, float volume) {
+    SendToVoice(MixerCommand::Kind::SetVolume, voice, volume);
+}
 
-void Audio::SetPitch(uint32_t voice, float pitch) { SendToVoice(MixerCommand::Kind::SetPitch, voice, pitch); }
+void Audio::SetPitch(uint32_t voice, float pitch) {
+    SendToVoice(MixerCommand::Kind::SetPitch, voice, pitch);
+}
 
 void Audio::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;

@@ -38,11 +38,13 @@ Mixer::Mixer(int sampleRate, int voiceBudget)
 }
 
 int Mixer::ActiveVoices() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id != 0; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id != 0; }));
 }
 
 bool Mixer::IsPlaying(uint32_t voice) const {
-    return voice != 0 && std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+    return voice != 0 &&
+           std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
 }
 
 Mixer::Voice* Mixer::Find(uint32_t id) {
@@ -116,7 +118,9 @@ void Mixer::Start(const MixerCommand& command) {
 void Mixer::Apply(const MixerCommand& command) {
     const float fadeFrames = kGainFadeSeconds * static_cast<float>(sampleRate_);
     switch (command.kind) {
-        case MixerCommand::Kind::Play: Start(command); break;
+        case MixerCommand::Kind::Play:
+            Start(command);
+            break;
         case MixerCommand::Kind::Stop:
             if (Voice* v = Find(command.voice)) Release(*v, std::max(command.value, kStopFadeSeconds));
             break;
@@ -125,7 +129,8 @@ void Mixer::Apply(const MixerCommand& command) {
                 if (v.id != 0) Release(v, kStopFadeSeconds);
             break;
         case MixerCommand::Kind::SetVolume:
-            if (Voice* v = Find(command.voice)) v->targetVolume = Sanitized(command.value, 0.0f, 4.0f, v->targetVolume);
+            if (Voice* v = Find(command.voice))
+                v->targetVolume = Sanitized(command.value, 0.0f, 4.0f, v->targetVolume);
             break;
         case MixerCommand::Kind::SetPitch:
             if (Voice* v = Find(command.voice)) v->pitch = Sanitized(command.value, 0.05f, 8.0f, v->pitch);
@@ -133,13 +138,17 @@ void Mixer::Apply(const MixerCommand& command) {
         case MixerCommand::Kind::SetGameRate: {
             gameRate_ = Sanitized(command.value, 0.0f, 8.0f, 0.0f);
             if (gameRate_ > 0.0f) lastRunningRate_ = gameRate_;
-            gameGain_.Set(gameRate_ > 0.0f ? 1.0f : 0.0f, kPauseFadeSeconds * static_cast<float>(sampleRate_));
+            gameGain_.Set(gameRate_ > 0.0f ? 1.0f : 0.0f,
+                          kPauseFadeSeconds * static_cast<float>(sampleRate_));
             break;
         }
         case MixerCommand::Kind::SetBusGain:
-            busGain_[static_cast<size_t>(command.bus)].Set(Sanitized(command.value, 0.0f, 4.0f, 0.0f), fadeFrames);
+            busGain_[static_cast<size_t>(command.bus)].Set(Sanitized(command.value, 0.0f, 4.0f, 0.0f),
+                                                           fadeFrames);
             break;
-        case MixerCommand::Kind::SetMasterGain: masterGain_.Set(Sanitized(command.value, 0.0f, 4.0f, 0.0f), fadeFrames); break;
+        case MixerCommand::Kind::SetMasterGain:
+            masterGain_.Set(Sanitized(command.value, 0.0f, 4.0f, 0.0f), fadeFrames);
+            break;
     }
 }
 

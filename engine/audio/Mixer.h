@@ -31,7 +31,16 @@ struct VoiceParams {
 
 /// What the game's thread asks of the mixer. Plain data: it crosses threads by copy.
 struct MixerCommand {
-    enum class Kind : uint8_t { Play, Stop, StopAll, SetVolume, SetPitch, SetGameRate, SetBusGain, SetMasterGain };
+    enum class Kind : uint8_t {
+        Play,
+        Stop,
+        StopAll,
+        SetVolume,
+        SetPitch,
+        SetGameRate,
+        SetBusGain,
+        SetMasterGain
+    };
     Kind kind = Kind::Play;
     uint32_t voice = 0;
     const AudioClip* clip = nullptr;
@@ -96,7 +105,7 @@ private:
         float right = 0.0f;
         float envelope = 0.0f;
         float envelopeStep = 0.0f;  // per frame; negative while fading out
-        bool releasing = false;  // fading out, then freed; not counted in the budget
+        bool releasing = false;     // fading out, then freed; not counted in the budget
         AudioClock clock = AudioClock::Game;
         AudioBus bus = AudioBus::Effects;
         uint64_t serial = 0;

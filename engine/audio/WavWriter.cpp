@@ -35,7 +35,8 @@ void Header(std::ofstream& out, int sampleRate, uint32_t dataBytes) {
 
 }  // namespace
 
-WavWriter::WavWriter(const std::filesystem::path& path, int sampleRate, std::string& error) : sampleRate_(sampleRate) {
+WavWriter::WavWriter(const std::filesystem::path& path, int sampleRate, std::string& error)
+    : sampleRate_(sampleRate) {
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) {
         error = "cannot write the audio recording " + path.string();
@@ -44,7 +45,9 @@ WavWriter::WavWriter(const std::filesystem::path& path, int sampleRate, std::str
     Header(file_, sampleRate_, 0);
 }
 
-WavWriter::~WavWriter() { Close(); }
+WavWriter::~WavWriter() {
+    Close();
+}
 
 void WavWriter::Write(const float* stereo, int frames) {
     if (!file_.is_open() || frames <= 0) return;

@@ -12,10 +12,18 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
-const Time& Component::time() const { return gameObject_->scene().time(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
+const Time& Component::time() const {
+    return gameObject_->scene().time();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -23,20 +31,30 @@ void Component::SetEnabled(bool enabled) {
     scene().Sync(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
-RoutineHandle Component::StartRoutine(Routine routine) { return scene().routines_->Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return scene().routines_->Start(*this, std::move(routine));
+}
 
-void Component::StopRoutine(RoutineHandle handle) { scene().routines_->Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    scene().routines_->Stop(handle);
+}
 
-void Component::StopAllRoutines() { scene().routines_->StopAllOf(*this); }
+void Component::StopAllRoutines() {
+    scene().routines_->StopAllOf(*this);
+}
 
-std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ShortTypeName(typeid(*this));
+}
 
 std::string FullTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? demangled.get() : type.name();
 }
 

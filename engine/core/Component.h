@@ -62,7 +62,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 
-    // Physics callbacks, after each physics step, to the components of both the collider's object and its body's.
+    // Physics callbacks, after each physics step, to the components of both the collider's object and its
+    // body's.
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -94,9 +95,9 @@ private:
     std::array<uint32_t, static_cast<size_t>(FramePass::Count)> passSlot_{kNotListed, kNotListed, kNotListed};
 };
 
-/// The component as a T, or null: dynamic_cast's answer, remembered per type of component, so that looking among many
-/// components of a few types costs a compare each instead of a walk of the type hierarchy. type is the component's
-/// own (typeid(*component)); given it, a component that is no T is not read at all.
+/// The component as a T, or null: dynamic_cast's answer, remembered per type of component, so that looking
+/// among many components of a few types costs a compare each instead of a walk of the type hierarchy. type is
+/// the component's own (typeid(*component)); given it, a component that is no T is not read at all.
 template <class T>
 T* ComponentCast(Component* component, const std::type_info& type);
 template <class T>
@@ -129,8 +130,8 @@ T* ComponentCast(Component* component, const std::type_info& type) {
     } else if constexpr (!std::is_base_of_v<Component, std::remove_cv_t<T>>) {
         return dynamic_cast<T*>(component);  // an interface beside Component: a cross-cast
     } else {
-        // A small table keyed by the component's type: a clash only costs a dynamic_cast. Single-threaded, as the
-        // frame is.
+        // A small table keyed by the component's type: a clash only costs a dynamic_cast. Single-threaded, as
+        // the frame is.
         struct Answer {
             const std::type_info* type = nullptr;
             bool isT = false;

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-/// Where a frame's CPU time went, in milliseconds: the fixed steps (FixedUpdate, the physics step and its contacts,
-/// and the filing of what the frame changed), drawing (the systems' Draw hooks), and everything else (input, Start,
-/// Update, routines, tweens, LateUpdate, destruction).
+/// Where a frame's CPU time went, in milliseconds: the fixed steps (FixedUpdate, the physics step and its
+/// contacts, and the filing of what the frame changed), drawing (the systems' Draw hooks), and everything
+/// else (input, Start, Update, routines, tweens, LateUpdate, destruction).
 struct FrameCost {
     double updateMs = 0.0;
     double physicsMs = 0.0;

@@ -11,10 +11,14 @@ Log::Sink g_sink;
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -25,7 +29,8 @@ std::string Log::Printable(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         // U+0080 to U+009F, the second set of controls, are C2 80 to C2 9F in UTF-8.
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
                         static_cast<unsigned char>(text[i + 1]) >= 0x80;
         if (byte >= 0x20 && byte != 0x7F && !c1) {
             out += text[i];
@@ -58,7 +63,9 @@ void Log::Write(LogLevel level, std::string_view message) {
                  line.c_str());
 }
 
-void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
+void Log::SetMinimumLevel(LogLevel level) {
+    g_minimum = level;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(g_sink);

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void PrefabRecycler::Keep(GameObject& copy) { kept_.emplace_back(&copy); }
+void PrefabRecycler::Keep(GameObject& copy) {
+    kept_.emplace_back(&copy);
+}
 
 PrefabRecycler::Taken PrefabRecycler::Take(Scene& scene, const Prefab& prefab) {
     while (next_ < kept_.size())

@@ -8,16 +8,16 @@
 
 namespace engine {
 
-/// Re-uses copies of a template across rebuilds of a set of them (a wall of bricks): re-placing a copy costs a
-/// fraction of destroying it and building another, since its components stay registered with physics and drawing
-/// and only what moves is filed again.
+/// Re-uses copies of a template across rebuilds of a set of them (a wall of bricks): re-placing a copy costs
+/// a fraction of destroying it and building another, since its components stay registered with physics and
+/// drawing and only what moves is filed again.
 ///
-/// A rebuild Keep()s the copies it may re-use as they are, then Take()s one copy per place it fills: the kept copies
-/// first, in the order they were kept, each as it was kept (where it stood, under the same parent), then new ones
-/// built with the template (Scene::Instantiate). DestroyKept() then destroys, at once, the kept copies no Take
-/// wanted. A kept copy destroyed meanwhile, or marked for it, is skipped. The recycler neither resets nor places a
-/// kept copy: the taker sets what differs between places (position, colour), so it keeps only copies that need
-/// nothing else reset.
+/// A rebuild Keep()s the copies it may re-use as they are, then Take()s one copy per place it fills: the kept
+/// copies first, in the order they were kept, each as it was kept (where it stood, under the same parent),
+/// then new ones built with the template (Scene::Instantiate). DestroyKept() then destroys, at once, the kept
+/// copies no Take wanted. A kept copy destroyed meanwhile, or marked for it, is skipped. The recycler neither
+/// resets nor places a kept copy: the taker sets what differs between places (position, colour), so it keeps
+/// only copies that need nothing else reset.
 class PrefabRecycler {
 public:
     struct Taken {

@@ -29,7 +29,9 @@ public:
         std::exception_ptr error;
         bool started = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -94,7 +96,9 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {{RoutineWait::Kind::RealSeconds, seconds, {}}};
 }
 /// Resumes in the next frame's routine pass.
-inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0.0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0.0, {}}};
+}
 /// Resumes in the first frame pass in which the predicate holds (checked once per frame).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {{RoutineWait::Kind::Condition, 0.0, [p = std::move(predicate)] { return !p(); }}};
@@ -105,12 +109,16 @@ inline detail::WaitAwaiter WaitWhile(std::function<bool()> predicate) {
 /// Waits on any object with `bool keepWaiting()`; it must outlive the wait (a temporary in the
 /// co_await expression does).
 template <class Condition>
-    requires requires(Condition& c) { { c.keepWaiting() } -> std::convertible_to<bool>; }
+requires requires(Condition& c) {
+    { c.keepWaiting() } -> std::convertible_to<bool>;
+}
 detail::WaitAwaiter Wait(Condition& condition) {
     return {{RoutineWait::Kind::Condition, 0.0, [&condition] { return condition.keepWaiting(); }}};
 }
 template <class Condition>
-    requires requires(Condition& c) { { c.keepWaiting() } -> std::convertible_to<bool>; }
+requires requires(Condition& c) {
+    { c.keepWaiting() } -> std::convertible_to<bool>;
+}
 detail::WaitAwaiter Wait(Condition&& condition) {
     return Wait(static_cast<Condition&>(condition));
 }

@@ -63,8 +63,9 @@ bool RoutineScheduler::Resume(Entry& entry) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                Log::Error("Exception in routine of " + (owner ? owner->TypeName() + " on '" + owner->name() + "'"
-                                                                 : std::string("a destroyed component")) +
+                Log::Error("Exception in routine of " +
+                           (owner ? owner->TypeName() + " on '" + owner->name() + "'"
+                                  : std::string("a destroyed component")) +
                            ": " + e.what());
             } catch (...) {
                 Log::Error("Unknown exception in a routine");
@@ -102,11 +103,16 @@ bool RoutineScheduler::Resume(Entry& entry) {
 bool RoutineScheduler::Ready(const Entry& entry) const {
     const RoutineWait& wait = Innermost(entry.root).promise().wait;
     switch (wait.kind) {
-        case RoutineWait::Kind::NextFrame: return time_.frameCount() >= entry.resumeFrame;
-        case RoutineWait::Kind::GameSeconds: return time_.timeAsDouble() >= entry.deadline;
-        case RoutineWait::Kind::RealSeconds: return time_.unscaledTimeAsDouble() >= entry.deadline;
-        case RoutineWait::Kind::Condition: return !wait.keepWaiting || !wait.keepWaiting();
-        case RoutineWait::Kind::Child: return false;
+        case RoutineWait::Kind::NextFrame:
+            return time_.frameCount() >= entry.resumeFrame;
+        case RoutineWait::Kind::GameSeconds:
+            return time_.timeAsDouble() >= entry.deadline;
+        case RoutineWait::Kind::RealSeconds:
+            return time_.unscaledTimeAsDouble() >= entry.deadline;
+        case RoutineWait::Kind::Condition:
+            return !wait.keepWaiting || !wait.keepWaiting();
+        case RoutineWait::Kind::Child:
+            return false;
     }
     return false;
 }
@@ -157,7 +163,8 @@ void RoutineScheduler::Compact() {
 }
 
 size_t RoutineScheduler::count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return e->root; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return e->root; }));
 }
 
 }  // namespace engine

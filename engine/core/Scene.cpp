@@ -46,7 +46,9 @@ void Scene::PassList::Compact(FramePass pass) {
 
 // ---- construction -----------------------------------------------------------------------------
 
-Scene::Scene() : routines_(std::make_unique<RoutineScheduler>(time_)) { live_.push_back(this); }
+Scene::Scene() : routines_(std::make_unique<RoutineScheduler>(time_)) {
+    live_.push_back(this);
+}
 
 Scene::~Scene() {
     std::erase(live_, this);
@@ -115,8 +117,8 @@ void Scene::Guard(Component& component, const char* callback, F&& call) {
         Log::Error("Exception in " + component.TypeName() + "." + callback + " on '" + component.name() +
                    "': " + e.what());
     } catch (...) {
-        Log::Error("Unknown exception in " + component.TypeName() + "." + callback + " on '" + component.name() +
-                   "'");
+        Log::Error("Unknown exception in " + component.TypeName() + "." + callback + " on '" +
+                   component.name() + "'");
     }
 }
 
@@ -168,7 +170,8 @@ void Scene::RefreshActivation(GameObject& object) {
 
 void Scene::List(Component& c) {
     for (size_t p = 0; p < passes_.size(); ++p)
-        if ((c.callbacks_ & (1u << p)) && c.passSlot_[p] == Component::kNotListed) passes_[p].Add(&c, c.passSlot_[p]);
+        if ((c.callbacks_ & (1u << p)) && c.passSlot_[p] == Component::kNotListed)
+            passes_[p].Add(&c, c.passSlot_[p]);
 }
 
 void Scene::Unlist(Component& c) {
@@ -176,7 +179,9 @@ void Scene::Unlist(Component& c) {
         if (c.passSlot_[p] != Component::kNotListed) passes_[p].Remove(c.passSlot_[p]);
 }
 
-size_t Scene::PassSize(FramePass pass) const { return passes_[static_cast<size_t>(pass)].size(); }
+size_t Scene::PassSize(FramePass pass) const {
+    return passes_[static_cast<size_t>(pass)].size();
+}
 
 // ---- destruction ------------------------------------------------------------------------------
 
@@ -342,13 +347,14 @@ void Scene::RunSystems(const char* hook, F&& call) {
 
 template <class F>
 void Scene::RunPass(FramePass pass, const char* callback, F&& call) {
-    passes_[static_cast<size_t>(pass)].ForEach([&](Component& c) { Guard(c, callback, [&] { call(c); }); }, pass);
+    passes_[static_cast<size_t>(pass)].ForEach([&](Component& c) { Guard(c, callback, [&] { call(c); }); },
+                                               pass);
 }
 
 namespace {
 
-/// Splits a frame's CPU time into its parts, on the thread's own clock (time the thread spent waiting for the processor
-/// is no part of the frame's cost); with no listener it reads no clock.
+/// Splits a frame's CPU time into its parts, on the thread's own clock (time the thread spent waiting for the
+/// processor is no part of the frame's cost); with no listener it reads no clock.
 class FrameStopwatch {
 public:
     explicit FrameStopwatch(bool running) : running_(running) {
@@ -365,8 +371,11 @@ public:
 private:
     static double NowMs() {
         timespec now{};
-        if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)  // a platform without the thread's clock: real time
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) !=
+            0)  // a platform without the thread's clock: real time
+            return std::chrono::duration<double, std::milli>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
     }
     bool running_;
@@ -426,7 +435,8 @@ void Scene::TickPaused() {
 }
 
 void Scene::Quit() {
-    for (auto* c : FindObjectsOfType<Component>(true)) Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    for (auto* c : FindObjectsOfType<Component>(true))
+        Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -27,7 +27,9 @@ using Prefab = std::function<GameObject&(Scene&)>;
 struct ScreenSize {
     int width = 540;
     int height = 960;
-    float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+    float aspect() const {
+        return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    }
 };
 
 /// Owns every game object and runs the frame. Frame order (Tick):
@@ -100,7 +102,8 @@ public:
     template <class T>
     T* FindSystem() const;
 
-    /// Runs a component's callback as the frame does: what it throws is logged with the component and object name.
+    /// Runs a component's callback as the frame does: what it throws is logged with the component and object
+    /// name.
     void RunGuarded(Component& component, const char* callback, const std::function<void()>& call);
 
     /// Number of components visited per frame pass (benchmarks and tests read it).
@@ -222,7 +225,8 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T& Scene::System() {
-    if (auto it = systemsByType_.find(typeid(T)); it != systemsByType_.end()) return static_cast<T&>(*it->second);
+    if (auto it = systemsByType_.find(typeid(T)); it != systemsByType_.end())
+        return static_cast<T&>(*it->second);
     auto system = std::make_unique<T>(*this);
     T& ref = *system;
     systems_.push_back(std::move(system));

@@ -22,7 +22,8 @@ public:
     virtual void AfterUpdate() {}
     /// After LateUpdate (drawing).
     virtual void Draw() {}
-    /// Whether the time of this system's Draw hook is physics work (filing what the frame changed) in a frame's cost.
+    /// Whether the time of this system's Draw hook is physics work (filing what the frame changed) in a
+    /// frame's cost.
     virtual bool DrawIsPhysics() const { return false; }
 
 protected:

@@ -27,7 +27,8 @@ public:
     }
 
     void Unregister(Id id) {
-        if (id.index == 0 || id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
+        if (id.index == 0 || id.index >= slots_.size() || slots_[id.index].generation != id.generation)
+            return;
         Slot& slot = slots_[id.index];
         slot.item = nullptr;
         if (++slot.generation == 0) slot.generation = 1;

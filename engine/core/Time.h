@@ -25,7 +25,8 @@ public:
     /// frames, frameCount() is the frame about to run.
     bool inFrame() const { return inFrame_; }
     int targetFrameRate() const { return targetFrameRate_; }
-    /// How far the game time stands past the last fixed step, as a fraction of a step (drawing interpolates by it).
+    /// How far the game time stands past the last fixed step, as a fraction of a step (drawing interpolates
+    /// by it).
     float fixedStepFraction() const { return static_cast<float>(fixedAccumulator_ / fixedDeltaTime_); }
 
     /// Negative or NaN scales stop time rather than running it backwards or poisoning the clocks.

@@ -12,9 +12,10 @@ namespace engine {
 class GameObject;
 class Transform;
 
-/// Told when a transform's world placement may have changed, so a system that mirrors it (physics, drawing) re-files
-/// only what moved instead of polling everything. Called inside the change, once per call that bumps changeCount().
-/// A transform keeps its listeners in a list threaded through them: adding or removing one allocates nothing.
+/// Told when a transform's world placement may have changed, so a system that mirrors it (physics, drawing)
+/// re-files only what moved instead of polling everything. Called inside the change, once per call that bumps
+/// changeCount(). A transform keeps its listeners in a list threaded through them: adding or removing one
+/// allocates nothing.
 class TransformListener {
 public:
     virtual void OnTransformChanged(Transform& transform) = 0;
@@ -44,9 +45,9 @@ public:
     Transform& root();
     /// Re-parents; keepWorld keeps the world placement (else the local values stay as they are).
     void SetParent(Transform* parent, bool keepWorld = true);
-    /// Moves the children pick(child) accepts under parent, after its own children and in their order, keeping
-    /// their local values, as SetParent(parent, false) would one by one; one pass over the children, however many
-    /// move (SetParent searches the old parent's child list each time).
+    /// Moves the children pick(child) accepts under parent, after its own children and in their order,
+    /// keeping their local values, as SetParent(parent, false) would one by one; one pass over the children,
+    /// however many move (SetParent searches the old parent's child list each time).
     template <class Pick>
     void MoveChildrenTo(Transform& parent, Pick&& pick);
     bool IsChildOf(const Transform& ancestor) const;
@@ -101,7 +102,8 @@ public:
 
     /// Bumped whenever this transform's world placement may have changed (its own or an ancestor's).
     uint32_t changeCount() const { return changeCount_; }
-    /// A listener is told until it is removed; it must be removed before it goes. Each listens to one transform.
+    /// A listener is told until it is removed; it must be removed before it goes. Each listens to one
+    /// transform.
     void AddListener(TransformListener& listener);
     void RemoveListener(TransformListener& listener);
 

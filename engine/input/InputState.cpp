@@ -17,7 +17,9 @@ void InputState::PointerDown(glm::vec2 position) {
     held_ = true;
 }
 
-void InputState::PointerMove(glm::vec2 position) { position_ = position; }
+void InputState::PointerMove(glm::vec2 position) {
+    position_ = position;
+}
 
 void InputState::PointerUp(glm::vec2 position) {
     position_ = position;
@@ -27,8 +29,10 @@ void InputState::PointerUp(glm::vec2 position) {
 
 void InputState::SetAxis(std::string_view axis, float value) {
     value = std::clamp(value, -1.0f, 1.0f);
-    if (axis == "Horizontal") horizontal_ = value;
-    else if (axis == "Vertical") vertical_ = value;
+    if (axis == "Horizontal")
+        horizontal_ = value;
+    else if (axis == "Vertical")
+        vertical_ = value;
 }
 
 float InputState::GetAxis(std::string_view axis) const {

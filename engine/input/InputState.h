@@ -20,7 +20,8 @@ struct Touch {
 };
 
 /// This frame's input: the primary pointer (mouse button 0 or the first finger), touches, the
-/// two axes, the keys pressed and whether the window lost the player's attention. Fed once per frame by an InputSource (SDL events, a script, an autopilot).
+/// two axes, the keys pressed and whether the window lost the player's attention. Fed once per frame by an
+/// InputSource (SDL events, a script, an autopilot).
 class InputState {
 public:
     /// Clears the per-frame flags; positions and held state carry over.

@@ -7,9 +7,15 @@ void ScriptedInput::Pump(InputState& state, double unscaledTime) {
         const PointerEvent event = events_.front();
         events_.pop_front();
         switch (event.action) {
-            case PointerAction::Down: state.PointerDown(event.position); break;
-            case PointerAction::Move: state.PointerMove(event.position); break;
-            case PointerAction::Up: state.PointerUp(event.position); return;  // a release ends the frame's events
+            case PointerAction::Down:
+                state.PointerDown(event.position);
+                break;
+            case PointerAction::Move:
+                state.PointerMove(event.position);
+                break;
+            case PointerAction::Up:
+                state.PointerUp(event.position);
+                return;  // a release ends the frame's events
         }
     }
 }

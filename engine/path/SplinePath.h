@@ -10,7 +10,7 @@
 namespace engine {
 
 struct SplineSample {
-    glm::vec3 position{0.0f};  // world
+    glm::vec3 position{0.0f};        // world
     glm::quat rotation{1, 0, 0, 0};  // world; forward (+Z) along the path, up toward the node's up
 };
 

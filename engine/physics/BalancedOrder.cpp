@@ -30,7 +30,8 @@ std::vector<uint32_t> CurveOrder(std::span<const Vector3> centres) {
     }
     const Vector3 extent = high - low;
     const float largest = std::max({extent.x, extent.y, extent.z});
-    const float scale = largest > 0.0f ? kCells / largest : 0.0f;  // one scale for all axes keeps the proportions
+    const float scale =
+        largest > 0.0f ? kCells / largest : 0.0f;  // one scale for all axes keeps the proportions
     std::vector<std::pair<uint32_t, uint32_t>> curve(centres.size());  // code, index
     for (uint32_t i = 0; i < curve.size(); ++i) {
         const Vector3 cell = (centres[i] - low) * scale + 0.5f;

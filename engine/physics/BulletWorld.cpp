@@ -20,7 +20,8 @@ BulletWorld::BulletWorld(std::unique_ptr<btOverlapFilterCallback> filter)
     dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-    // Static and sleeping objects keep their bounds; we refresh them when something moves them (a third off a step).
+    // Static and sleeping objects keep their bounds; we refresh them when something moves them (a third off a
+    // step).
     world_->setForceUpdateAllAabbs(false);
 }
 

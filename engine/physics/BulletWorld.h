@@ -12,9 +12,10 @@ struct btOverlapFilterCallback;
 
 namespace engine {
 
-/// Bullet's discrete dynamics world with a dynamic-tree broadphase, and the parts it runs on. Spheres meet boxes
-/// through Bullet's closed-form sphere-box test rather than its general convex one: a ball or a standing brick
-/// against a loose brick, the ground or a side wall is most of a step's narrow phase, at a seventh of the cost.
+/// Bullet's discrete dynamics world with a dynamic-tree broadphase, and the parts it runs on. Spheres meet
+/// boxes through Bullet's closed-form sphere-box test rather than its general convex one: a ball or a
+/// standing brick against a loose brick, the ground or a side wall is most of a step's narrow phase, at a
+/// seventh of the cost.
 class BulletWorld {
 public:
     /// The filter decides broadphase pairs (layers and ignored pairs); the world keeps it.

@@ -33,9 +33,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     // Bullet's height is the straight part between the caps.
     const float straight = std::max(height_ * scale[along] - 2.0f * radius, 0.0f);
     switch (axis_) {
-        case Axis::X: return std::make_unique<btCapsuleShapeX>(radius, straight);
-        case Axis::Y: return std::make_unique<btCapsuleShape>(radius, straight);
-        case Axis::Z: return std::make_unique<btCapsuleShapeZ>(radius, straight);
+        case Axis::X:
+            return std::make_unique<btCapsuleShapeX>(radius, straight);
+        case Axis::Y:
+            return std::make_unique<btCapsuleShape>(radius, straight);
+        case Axis::Z:
+            return std::make_unique<btCapsuleShapeZ>(radius, straight);
     }
     return nullptr;
 }

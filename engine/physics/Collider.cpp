@@ -46,7 +46,9 @@ void Collider::OnEnable() {
     world_->Register(*this);
 }
 
-void Collider::OnDisable() { world_->Unregister(*this); }
+void Collider::OnDisable() {
+    world_->Unregister(*this);
+}
 
 void Collider::OnLayerChanged() {
     if (mode_ == Mode::Child)
@@ -74,7 +76,9 @@ Pose Collider::WorldPose() const {
     return {t.TransformPoint(center_), t.rotation()};
 }
 
-Vector3 Collider::WorldScale() const { return glm::abs(transform().lossyScale()); }
+Vector3 Collider::WorldScale() const {
+    return glm::abs(transform().lossyScale());
+}
 
 btCollisionShape& Collider::EnsureShape() {
     const Vector3 scale = WorldScale();
@@ -87,9 +91,12 @@ btCollisionShape& Collider::EnsureShape() {
 }
 
 bool Collider::Ignores(const Collider& other) const {
-    return std::any_of(ignored_.begin(), ignored_.end(), [&](const Handle<Collider>& h) { return h.id() == other.id(); });
+    return std::any_of(ignored_.begin(), ignored_.end(),
+                       [&](const Handle<Collider>& h) { return h.id() == other.id(); });
 }
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 }  // namespace engine

@@ -16,9 +16,9 @@ class PhysicsWorld;
 class Rigidbody;
 struct TransformWatch;
 
-/// Base of the collider shapes. A collider belongs to the nearest enabled Rigidbody on its object or above it (the
-/// body's compound shape); without one it is static. It joins the world while enabled on an active object; its layer
-/// and tag are its object's. Object scale applies.
+/// Base of the collider shapes. A collider belongs to the nearest enabled Rigidbody on its object or above it
+/// (the body's compound shape); without one it is static. It joins the world while enabled on an active
+/// object; its layer and tag are its object's. Object scale applies.
 class Collider : public Component {
 public:
     Collider();

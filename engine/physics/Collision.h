@@ -16,7 +16,8 @@ struct Collision {
     Vector3 point{0.0f};
     /// Unit contact normal pointing from the other collider toward this one (zero on exit).
     Vector3 normal{0.0f};
-    /// This side's velocity minus the other's, as they were before the step's collision response (zero on exit).
+    /// This side's velocity minus the other's, as they were before the step's collision response (zero on
+    /// exit).
     Vector3 relativeVelocity{0.0f};
 };
 

@@ -30,8 +30,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<Cont
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         // Contacts need a free body; triggers report any mover.
         if (!trigger && !IsFree(o0) && !IsFree(o1)) continue;
-        // Between two one-shape objects every point is of the same pair, which keeps its first penetrating point (or
-        // its first): that one alone is taken, sparing the sort the rest (a box resting on another has four).
+        // Between two one-shape objects every point is of the same pair, which keeps its first penetrating
+        // point (or its first): that one alone is taken, sparing the sort the rest (a box resting on another
+        // has four).
         const int points = manifold->getNumContacts();
         int from = 0, to = points;
         if (points > 1 && !o0->getCollisionShape()->isCompound() && !o1->getCollisionShape()->isCompound()) {
@@ -48,11 +49,13 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<Cont
             Pair pair;
             pair.a = swap ? c1 : c0;
             pair.b = swap ? c0 : c1;
-            pair.key = (uint64_t{swap ? c1->serial_ : c0->serial_} << 32) | (swap ? c0->serial_ : c1->serial_);
+            pair.key =
+                (uint64_t{swap ? c1->serial_ : c0->serial_} << 32) | (swap ? c0->serial_ : c1->serial_);
             pair.order = static_cast<uint32_t>(found_.size());
             pair.trigger = trigger;
             pair.penetrating = point.getDistance() <= 0;
-            pair.point = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
+            pair.point =
+                FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
             const Vector3 towardBody0 = FromBullet(point.m_normalWorldOnB);
             pair.normalOnA = swap ? -towardBody0 : towardBody0;
             found_.push_back(pair);
@@ -63,8 +66,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<Cont
 
     // One entry per pair: penetrating if any point is, with the first penetrating point.
     // A stable order without the buffer std::stable_sort allocates every step.
-    std::sort(found_.begin(), found_.end(),
-              [](const Pair& x, const Pair& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
+    std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
     size_t unique = 0;
     for (size_t i = 0; i < found_.size(); ++i) {
         if (unique > 0 && found_[unique - 1].key == found_[i].key) {
@@ -121,7 +125,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<Cont
 }
 
 void ContactTracker::Forget(const Collider& collider) {
-    std::erase_if(previous_, [&](const Pair& pair) { return pair.a.id() == collider.id() || pair.b.id() == collider.id(); });
+    std::erase_if(previous_, [&](const Pair& pair) {
+        return pair.a.id() == collider.id() || pair.b.id() == collider.id();
+    });
 }
 
 }  // namespace engine

@@ -22,9 +22,10 @@ struct ContactEvent {
     Vector3 normalOnA{0.0f};  // begins: pointing from b toward a
 };
 
-/// Finds which collider pairs touch after a step by scanning Bullet's contact manifolds, and diffs them against the
-/// previous step's pairs. A pair begins at a point at distance ≤ 0 and lasts while its manifold keeps any point,
-/// so resting contacts do not flicker. Pairs whose objects are both asleep or static keep their state.
+/// Finds which collider pairs touch after a step by scanning Bullet's contact manifolds, and diffs them
+/// against the previous step's pairs. A pair begins at a point at distance ≤ 0 and lasts while its manifold
+/// keeps any point, so resting contacts do not flicker. Pairs whose objects are both asleep or static keep
+/// their state.
 class ContactTracker {
 public:
     /// Appends this step's begins and ends to events, in pair order.
@@ -34,7 +35,7 @@ public:
 
 private:
     struct Pair {
-        uint64_t key = 0;  // serials of a (high) and b (low)
+        uint64_t key = 0;    // serials of a (high) and b (low)
         uint32_t order = 0;  // place among the points found, so sorting keeps the first point of a pair first
         Handle<Collider> a;
         Handle<Collider> b;

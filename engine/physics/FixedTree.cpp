@@ -16,7 +16,7 @@ namespace {
 constexpr int kFixedSet = btDbvtBroadphase::FIXED_SET;
 constexpr int kDynamicSet = btDbvtBroadphase::DYNAMIC_SET;
 constexpr int kFixedStage = btDbvtBroadphase::STAGECOUNT;  // the stage of proxies in the fixed set
-constexpr size_t kRebuildAt = 64;  // a smaller batch goes in leaf by leaf
+constexpr size_t kRebuildAt = 64;                          // a smaller batch goes in leaf by leaf
 
 // The broadphase keeps each stage's proxies in a doubly linked list; these mirror its own helpers.
 void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
@@ -50,7 +50,9 @@ struct PairFinder final : btDbvt::ICollide {
 FixedTree::FixedTree(btDbvtBroadphase& broadphase, btCollisionDispatcher& dispatcher)
     : broadphase_(broadphase), dispatcher_(dispatcher) {}
 
-FixedTree::~FixedTree() { assert(entries_.empty() && "every fixed object leaves before its world"); }
+FixedTree::~FixedTree() {
+    assert(entries_.empty() && "every fixed object leaves before its world");
+}
 
 FixedTree::Entry& FixedTree::EntryOf(const btCollisionObject& object) {
     assert(Holds(object));
@@ -68,9 +70,13 @@ bool FixedTree::Holds(const btCollisionObject& object) const {
            entries_[static_cast<size_t>(index)].object == &object;
 }
 
-int FixedTree::GroupOf(const btCollisionObject& object) const { return EntryOf(object).group; }
+int FixedTree::GroupOf(const btCollisionObject& object) const {
+    return EntryOf(object).group;
+}
 
-int FixedTree::MaskOf(const btCollisionObject& object) const { return EntryOf(object).mask; }
+int FixedTree::MaskOf(const btCollisionObject& object) const {
+    return EntryOf(object).mask;
+}
 
 std::vector<btCollisionObject*> FixedTree::Objects() const {
     std::vector<btCollisionObject*> objects;
@@ -91,7 +97,9 @@ void FixedTree::Add(btCollisionObject& object, int group, int mask) {
     Queue(entries_.back());
 }
 
-void FixedTree::Moved(btCollisionObject& object) { Queue(EntryOf(object)); }
+void FixedTree::Moved(btCollisionObject& object) {
+    Queue(EntryOf(object));
+}
 
 void FixedTree::Queue(Entry& entry) {
     if (entry.queued) return;
@@ -128,9 +136,10 @@ void FixedTree::Flush() {
     queue_.clear();
 
     btDbvt& fixed = broadphase_.m_sets[kFixedSet];
-    // A batch as large as the tree (a wall built, or re-placed for a new level) has the whole tree built again from
-    // its leaves, which costs less than putting each leaf in on its own.
-    const bool rebuild = batch.size() >= kRebuildAt && batch.size() >= static_cast<size_t>(fixed.m_leaves) / 2;
+    // A batch as large as the tree (a wall built, or re-placed for a new level) has the whole tree built
+    // again from its leaves, which costs less than putting each leaf in on its own.
+    const bool rebuild =
+        batch.size() >= kRebuildAt && batch.size() >= static_cast<size_t>(fixed.m_leaves) / 2;
     bool moved = false;
     std::vector<btCollisionObject*> fresh;  // need a leaf in the fixed set
     std::vector<btDbvtVolume> boxes;
@@ -152,7 +161,8 @@ void FixedTree::Flush() {
             }
             TakeLeafOut(*object);
         } else {
-            // As the broadphase makes a proxy, but bound for the fixed set at once and without a query of its own.
+            // As the broadphase makes a proxy, but bound for the fixed set at once and without a query of its
+            // own.
             auto* made = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
                 btDbvtProxy(min, max, object, entry.group, entry.mask);
             made->m_uniqueId = ++broadphase_.m_gid;
@@ -177,8 +187,8 @@ void FixedTree::Flush() {
     // Pairs a moved object left behind go in the broadphase's own clean-up of pairs that stopped overlapping.
     if (moved) broadphase_.m_needcleanup = true;
 
-    // The first pair search: whatever is in motion against the fixed set, new leaves included (pairs that exist
-    // already are found again and kept as they are).
+    // The first pair search: whatever is in motion against the fixed set, new leaves included (pairs that
+    // exist already are found again and kept as they are).
     btDbvt& dynamic = broadphase_.m_sets[kDynamicSet];
     if (dynamic.m_root && fixed.m_root) {
         btOverlappingPairCache& pairs = *broadphase_.m_paircache;
@@ -190,7 +200,8 @@ void FixedTree::Flush() {
     }
 }
 
-void FixedTree::Rebuild(const std::vector<btCollisionObject*>& fresh, const std::vector<btDbvtVolume>& boxes) {
+void FixedTree::Rebuild(const std::vector<btCollisionObject*>& fresh,
+                        const std::vector<btDbvtVolume>& boxes) {
     btDbvt& fixed = broadphase_.m_sets[kFixedSet];
     // The leaves stay; the inner nodes go (nodes are Bullet's aligned allocations, as the tree frees them).
     std::vector<btDbvtNode*> leaves;

@@ -11,16 +11,17 @@ struct btDbvtNode;
 
 namespace engine {
 
-/// The Bullet objects that stand still (static colliders and triggers, standing bodies), kept out of Bullet's world
-/// and filed straight into its broadphase's fixed tree. Bullet's step walks every object of its world several times
-/// (bounds, kinematic state, islands); it never sees these, so a standing wall costs a step nothing. Pairs, contacts
-/// and queries find them as usual, through the broadphase.
+/// The Bullet objects that stand still (static colliders and triggers, standing bodies), kept out of Bullet's
+/// world and filed straight into its broadphase's fixed tree. Bullet's step walks every object of its world
+/// several times (bounds, kinematic state, islands); it never sees these, so a standing wall costs a step
+/// nothing. Pairs, contacts and queries find them as usual, through the broadphase.
 ///
-/// New and moved objects wait in a queue until Flush, which files them in one balanced batch (a wall inserted in the
-/// order it was built would make a deep, lopsided tree) and at once finds their pairs with the objects in motion, so
-/// neither the filing nor its first pair search is left to a later step. A batch as large as half the tree (a wall
-/// built or re-placed) has the whole tree built again from its leaves instead. Pairs among fixed objects are never
-/// searched: two objects that stand still never touch anything. Removal is immediate.
+/// New and moved objects wait in a queue until Flush, which files them in one balanced batch (a wall inserted
+/// in the order it was built would make a deep, lopsided tree) and at once finds their pairs with the objects
+/// in motion, so neither the filing nor its first pair search is left to a later step. A batch as large as
+/// half the tree (a wall built or re-placed) has the whole tree built again from its leaves instead. Pairs
+/// among fixed objects are never searched: two objects that stand still never touch anything. Removal is
+/// immediate.
 class FixedTree {
 public:
     FixedTree(btDbvtBroadphase& broadphase, btCollisionDispatcher& dispatcher);
@@ -28,8 +29,8 @@ public:
     FixedTree(const FixedTree&) = delete;
     FixedTree& operator=(const FixedTree&) = delete;
 
-    /// Takes in an object that is in no world, with the broadphase filter bits Bullet's world would give it; it is
-    /// filed at the next Flush.
+    /// Takes in an object that is in no world, with the broadphase filter bits Bullet's world would give it;
+    /// it is filed at the next Flush.
     void Add(btCollisionObject& object, int group, int mask);
     /// The object's placement or shape changed: it is filed again at the next Flush.
     void Moved(btCollisionObject& object);
@@ -59,7 +60,8 @@ private:
     const Entry& EntryOf(const btCollisionObject& object) const;
     void Queue(Entry& entry);
     void TakeLeafOut(btCollisionObject& object);
-    /// Builds the fixed set again, balanced, from its leaves and leaves for the fresh objects (their boxes beside).
+    /// Builds the fixed set again, balanced, from its leaves and leaves for the fresh objects (their boxes
+    /// beside).
     void Rebuild(const std::vector<btCollisionObject*>& fresh, const std::vector<btDbvtAabbMm>& boxes);
     /// A balanced subtree over leaves sorted along the curve, halving the run at every level.
     static btDbvtNode* Build(btDbvtNode** leaves, size_t count, btDbvtNode* parent);

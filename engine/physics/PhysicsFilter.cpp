@@ -1,15 +1,15 @@
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-// Who decides which pairs touch: layers and ignored pairs per Bullet object in the broadphase, per collider for the
-// children of compound bodies (Bullet asks about each child pair).
+// Who decides which pairs touch: layers and ignored pairs per Bullet object in the broadphase, per collider
+// for the children of compound bodies (Bullet asks about each child pair).
 
 namespace engine {
 
@@ -44,13 +44,15 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() != kBodyObject) return nullptr;
     const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
-    if (object->getCollisionShape() != body->compound_.get()) return body->solids_.empty() ? nullptr : body->solids_[0];
+    if (object->getCollisionShape() != body->compound_.get())
+        return body->solids_.empty() ? nullptr : body->solids_[0];
     if (childIndex < 0 || childIndex >= static_cast<int>(body->solids_.size())) return nullptr;
     return body->solids_[static_cast<size_t>(childIndex)];
 }
 
 bool PhysicsWorld::Collides(const Collider& a, const Collider& b) const {
-    return (masks_[static_cast<size_t>(a.gameObject().layer())] & (1u << b.gameObject().layer())) && !a.Ignores(b);
+    return (masks_[static_cast<size_t>(a.gameObject().layer())] & (1u << b.gameObject().layer())) &&
+           !a.Ignores(b);
 }
 
 bool PhysicsWorld::ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -15,9 +15,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-// Queries. A sphere sweep walks the broadphase tree along the segment with bounds grown by the radius, then tests
-// each collider exactly: spheres in closed form, other shapes with GJK against the capsule the sweep covers. Bullet's
-// own convex sweep would miss colliders the sphere overlaps at its start.
+// Queries. A sphere sweep walks the broadphase tree along the segment with bounds grown by the radius, then
+// tests each collider exactly: spheres in closed form, other shapes with GJK against the capsule the sweep
+// covers. Bullet's own convex sweep would miss colliders the sphere overlaps at its start.
 
 namespace engine {
 
@@ -31,7 +31,8 @@ struct Segment {
 };
 
 bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
-    return (layerMask & (1u << c.gameObject().layer())) && (triggers == QueryTriggers::Collide || !c.isTrigger());
+    return (layerMask & (1u << c.gameObject().layer())) &&
+           (triggers == QueryTriggers::Collide || !c.isTrigger());
 }
 
 bool ProxyAccepts(const btBroadphaseProxy* proxy, uint32_t layerMask, QueryTriggers triggers) {
@@ -43,9 +44,12 @@ bool ProxyAccepts(const btBroadphaseProxy* proxy, uint32_t layerMask, QueryTrigg
 using ColliderLookup = Collider* (*)(const btCollisionObject* object, int childIndex);
 
 struct ClosestRay final : btCollisionWorld::RayResultCallback {
-    ClosestRay(ColliderLookup lookup, uint32_t mask, QueryTriggers t) : colliderOf(lookup), layerMask(mask), triggers(t) {}
+    ClosestRay(ColliderLookup lookup, uint32_t mask, QueryTriggers t)
+        : colliderOf(lookup), layerMask(mask), triggers(t) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyAccepts(proxy, layerMask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ProxyAccepts(proxy, layerMask, triggers);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -55,8 +59,9 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         collider = c;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         return m_closestHitFraction;
     }
 
@@ -109,8 +114,10 @@ bool SweepSphere(const Segment& s, const btVector3& center, btScalar radius, Ray
 }
 
 // Any other convex shape: GJK against the swept capsule, then the touching distance by a sphere cast.
-bool SweepConvex(const Segment& s, const btConvexShape& shape, const btTransform& placement, RaycastHit& hit) {
-    auto closest = [&](const btConvexShape& probe, const btTransform& probePlacement, btPointCollector& result) {
+bool SweepConvex(const Segment& s, const btConvexShape& shape, const btTransform& placement,
+                 RaycastHit& hit) {
+    auto closest = [&](const btConvexShape& probe, const btTransform& probePlacement,
+                       btPointCollector& result) {
         btVoronoiSimplexSolver simplex;
         btGjkEpaPenetrationDepthSolver penetration;
         btGjkPairDetector gjk(&probe, &shape, &simplex, &penetration);
@@ -143,7 +150,8 @@ bool SweepConvex(const Segment& s, const btConvexShape& shape, const btTransform
     if (cast.calcTimeOfImpact(start, end, placement, placement, result)) {
         hit.distance = result.m_fraction * s.length;
         hit.point = FromBullet(result.m_hitPoint);
-        hit.normal = FromBullet(result.m_normal.length2() > SIMD_EPSILON ? result.m_normal.normalized() : -s.direction);
+        hit.normal = FromBullet(result.m_normal.length2() > SIMD_EPSILON ? result.m_normal.normalized()
+                                                                         : -s.direction);
     } else {  // the cast can slip past a graze that GJK saw: place it where the capsule touched
         hit.distance = std::clamp((swept.m_pointInWorld - s.from).dot(s.direction), btScalar(0), s.length);
         hit.point = FromBullet(swept.m_pointInWorld);
@@ -154,15 +162,17 @@ bool SweepConvex(const Segment& s, const btConvexShape& shape, const btTransform
 
 bool Sweep(const Segment& s, const btCollisionShape& shape, const btTransform& placement, RaycastHit& hit) {
     if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
-        return SweepSphere(s, placement.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius(), hit);
+        return SweepSphere(s, placement.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius(),
+                           hit);
     if (!shape.isConvex()) return false;
     return SweepConvex(s, static_cast<const btConvexShape&>(shape), placement, hit);
 }
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                uint32_t layerMask, QueryTriggers triggers) {
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
+                                                float maxDistance, uint32_t layerMask,
+                                                QueryTriggers triggers) {
     if (direction == Vector3(0.0f) || !(maxDistance > 0)) return std::nullopt;
     SyncTransforms();
     const float length = std::min(maxDistance, kMaxQueryDistance);
@@ -179,8 +189,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     return hit;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                                    float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    uint32_t layerMask, QueryTriggers triggers) {
     SyncTransforms();
     const bool moving = direction != Vector3(0.0f) && maxDistance > 0;
     const Segment s{ToBullet(origin), moving ? ToBullet(glm::normalize(direction)) : btVector3(0, 0, 1),

@@ -88,7 +88,9 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     }
 }
 
-bool PhysicsWorld::IsIgnoringCollision(const Collider& a, const Collider& b) const { return a.Ignores(b); }
+bool PhysicsWorld::IsIgnoringCollision(const Collider& a, const Collider& b) const {
+    return a.Ignores(b);
+}
 
 // ---- registration -----------------------------------------------------------------------------
 
@@ -100,7 +102,8 @@ TransformWatch& PhysicsWorld::Watch(Transform& transform) {
 
 void PhysicsWorld::Unwatch(TransformWatch& watch) {
     if (watch.body || !watch.colliders.empty()) return;
-    if (watch.queued) std::replace(watchQueue_.begin(), watchQueue_.end(), &watch, static_cast<TransformWatch*>(nullptr));
+    if (watch.queued)
+        std::replace(watchQueue_.begin(), watchQueue_.end(), &watch, static_cast<TransformWatch*>(nullptr));
     watches_.erase(&watch.transform);
 }
 
@@ -355,7 +358,8 @@ void PhysicsWorld::RefileEverything() {
             auto& collider = *static_cast<Collider*>(object->getUserPointer());
             const int layer = collider.gameObject().layer();
             const int activation = object->getActivationState();
-            File(*object, static_cast<int>(1u << layer), static_cast<int>(masks_[static_cast<size_t>(layer)]));
+            File(*object, static_cast<int>(1u << layer),
+                 static_cast<int>(masks_[static_cast<size_t>(layer)]));
             object->forceActivationState(activation);
         }
     }
@@ -428,9 +432,10 @@ void PhysicsWorld::FixedStep(float step) {
     }
     SyncTransforms();
     BeforeStep();
-    // Whenever a body comes to rest Bullet moves it into the fixed tree and then re-sorts the whole tree, a few dozen
-    // leaves a step until every leaf has had its turn: a hundred steps at 60 times a standing step's cost at 64² (at
-    // 128², 360 times). The fixed tree is built balanced (FixedTree) and a resting body is one leaf more: it needs none.
+    // Whenever a body comes to rest Bullet moves it into the fixed tree and then re-sorts the whole tree, a
+    // few dozen leaves a step until every leaf has had its turn: a hundred steps at 60 times a standing
+    // step's cost at 64² (at 128², 360 times). The fixed tree is built balanced (FixedTree) and a resting
+    // body is one leaf more: it needs none.
     bullet_->broadphase().m_fixedleft = 0;
     bullet_->world().stepSimulation(step, 0, step);  // exactly one step: the frame loop owns the clock
     WritePoses();
@@ -439,13 +444,17 @@ void PhysicsWorld::FixedStep(float step) {
     events_.clear();
 }
 
-void PhysicsWorld::Draw() { SyncTransforms(); }
+void PhysicsWorld::Draw() {
+    SyncTransforms();
+}
 
 size_t PhysicsWorld::steppedObjectCount() const {
     return static_cast<size_t>(bullet_->world().getNumCollisionObjects());
 }
 
-size_t PhysicsWorld::standingObjectCount() const { return fixed_->size(); }
+size_t PhysicsWorld::standingObjectCount() const {
+    return fixed_->size();
+}
 
 void PhysicsWorld::BeforeStep() {
     for (Rigidbody* body : moving_) {
@@ -483,7 +492,8 @@ void PhysicsWorld::WritePoses() {
         t.SetPositionAndRotation(pose.position, pose.rotation);
         writing_ = nullptr;
         body->syncedChangeCount_ = t.changeCount();
-        if (body->kind_ == Rigidbody::Kind::Free) world.updateSingleAabb(&rb);  // queries see this step's pose
+        if (body->kind_ == Rigidbody::Kind::Free)
+            world.updateSingleAabb(&rb);  // queries see this step's pose
         const int activation = rb.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
         for (Collider* trigger : body->triggers_) {
             btCollisionObject& object = *trigger->object_;
@@ -523,7 +533,8 @@ void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events) {
         notifyObject(own, callback, guarded);
         if (!rider.id().IsNull()) notifyObject(rider, callback, guarded);
     };
-    // What a contact saw: a free body's velocity from before the solver answered it, a kinematic one's as moved.
+    // What a contact saw: a free body's velocity from before the solver answered it, a kinematic one's as
+    // moved.
     auto contactVelocity = [](const Rigidbody* body) {
         if (!body) return Vector3(0.0f);
         return body->isKinematic() ? body->velocity() : body->velocityBeforeStep_;
@@ -543,7 +554,8 @@ void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events) {
             notify(e.b, e.a, name, trigger);
             continue;
         }
-        const Vector3 relative = begin ? contactVelocity(a->body_) - contactVelocity(b->body_) : Vector3(0.0f);
+        const Vector3 relative =
+            begin ? contactVelocity(a->body_) - contactVelocity(b->body_) : Vector3(0.0f);
         auto contact = [&](const Vector3& normal, const Vector3& relativeVelocity) {
             return [&, normal, relativeVelocity](Component& c, Collider& self, Collider& other) {
                 Collision collision{&other, other.body_, &self};

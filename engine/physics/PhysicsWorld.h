@@ -27,19 +27,20 @@ class Transform;
 struct ContactEvent;
 struct TransformWatch;
 
-/// The scene's rigid-body world (Bullet underneath), got with scene.System<PhysicsWorld>(). Once per fixed step it
-/// steps the simulation by exactly that step, writes moved bodies' poses to their transforms, then reports contacts
-/// and triggers to components. Changes made during a frame (new colliders, layers, kinds, moved transforms) are
-/// filed at its end, and before any step or query that comes first; only what changed costs anything.
+/// The scene's rigid-body world (Bullet underneath), got with scene.System<PhysicsWorld>(). Once per fixed
+/// step it steps the simulation by exactly that step, writes moved bodies' poses to their transforms, then
+/// reports contacts and triggers to components. Changes made during a frame (new colliders, layers, kinds,
+/// moved transforms) are filed at its end, and before any step or query that comes first; only what changed
+/// costs anything.
 ///
-/// What stands still (static colliders, kinematic bodies nothing has moved) is kept out of Bullet's world, in the
-/// broadphase's fixed tree alone (FixedTree): a step never visits it, so a standing wall costs a step nothing. A wall
-/// built or moved in a frame is filed at the frame's end in one balanced batch, its first pair search included, so
-/// the frames after a load pay nothing for it.
+/// What stands still (static colliders, kinematic bodies nothing has moved) is kept out of Bullet's world, in
+/// the broadphase's fixed tree alone (FixedTree): a step never visits it, so a standing wall costs a step
+/// nothing. A wall built or moved in a frame is filed at the frame's end in one balanced batch, its first
+/// pair search included, so the frames after a load pay nothing for it.
 ///
-/// For the scene: switch off layer pairs that never need to meet (standing bricks against each other: thousands of
-/// idle pairs otherwise). Triggers see a body one step late, so a trigger must be thicker than a fast body's travel
-/// per step (0.36 at 18 units/s).
+/// For the scene: switch off layer pairs that never need to meet (standing bricks against each other:
+/// thousands of idle pairs otherwise). Triggers see a body one step late, so a trigger must be thicker than a
+/// fast body's travel per step (0.36 at 18 units/s).
 class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -60,8 +61,8 @@ public:
     std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
                                       float maxDistance = kMaxQueryDistance, uint32_t layerMask = kAllLayers,
                                       QueryTriggers triggers = QueryTriggers::Collide);
-    /// Every collider a sphere touches moving from origin along direction for maxDistance, those it overlaps at
-    /// the start included (distance 0), ordered by the distance at which the sphere first touches them.
+    /// Every collider a sphere touches moving from origin along direction for maxDistance, those it overlaps
+    /// at the start included (distance 0), ordered by the distance at which the sphere first touches them.
     std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                           float maxDistance, uint32_t layerMask = kAllLayers,
                                           QueryTriggers triggers = QueryTriggers::Collide);
@@ -69,10 +70,11 @@ public:
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, uint32_t layerMask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide);
 
-    /// Files every change made since the last step now (the step, the queries and the frame's end do it themselves).
+    /// Files every change made since the last step now (the step, the queries and the frame's end do it
+    /// themselves).
     void SyncTransforms();
-    /// Bullet objects a step walks (free and moving bodies, triggers riding bodies), and those standing still in the
-    /// fixed tree, which no step visits; as of the last sync. Tests and benchmarks read them.
+    /// Bullet objects a step walks (free and moving bodies, triggers riding bodies), and those standing still
+    /// in the fixed tree, which no step visits; as of the last sync. Tests and benchmarks read them.
     size_t steppedObjectCount() const;
     size_t standingObjectCount() const;
 
@@ -127,7 +129,8 @@ private:
     void WritePoses();
     void Deliver(const std::vector<ContactEvent>& events);
 
-    // Bullet's objects carry their owner: a static collider or trigger, or a body (child index picks the collider).
+    // Bullet's objects carry their owner: a static collider or trigger, or a body (child index picks the
+    // collider).
     static constexpr int kColliderObject = 1;
     static constexpr int kBodyObject = 2;
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
@@ -145,7 +148,8 @@ private:
     std::vector<Handle<Collider>> attachQueue_;
     std::vector<Handle<Rigidbody>> refileQueue_;
     std::vector<TransformWatch*> watchQueue_;
-    std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>> watches_;  // looked up, never iterated
+    std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>>
+        watches_;                     // looked up, never iterated
     std::vector<Rigidbody*> moving_;  // free and moving kinematic bodies in Bullet, parents first once sorted
     bool movingUnsorted_ = false;
     bool refileEverything_ = false;

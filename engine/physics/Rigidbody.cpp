@@ -26,7 +26,9 @@ Vector3 Unfrozen(uint8_t constraints, int firstBit) {
 }
 
 // Bullet scales velocity by (1 − damping)^step; we want 1 / (1 + drag × step) per step.
-float Damping(float drag, float step) { return 1.0f - std::pow(1.0f + drag * step, -1.0f / step); }
+float Damping(float drag, float step) {
+    return 1.0f - std::pow(1.0f + drag * step, -1.0f / step);
+}
 
 glm::mat4 RigidMatrix(const Pose& pose) {
     return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
@@ -42,7 +44,9 @@ void Rigidbody::OnEnable() {
     world_->Register(*this);
 }
 
-void Rigidbody::OnDisable() { world_->Unregister(*this); }
+void Rigidbody::OnDisable() {
+    world_->Unregister(*this);
+}
 
 Rigidbody::Kind Rigidbody::WantedKind() const {
     if (!isKinematic_) return Kind::Free;
@@ -88,7 +92,9 @@ void Rigidbody::SetCollisionDetection(CollisionDetection mode) {
     if (body_) ApplyCollisionDetection();
 }
 
-void Rigidbody::ApplyDamping(float step) { body_->setDamping(Damping(drag_, step), Damping(angularDrag_, step)); }
+void Rigidbody::ApplyDamping(float step) {
+    body_->setDamping(Damping(drag_, step), Damping(angularDrag_, step));
+}
 
 void Rigidbody::ApplyFactors() {
     body_->setLinearFactor(ToBullet(Unfrozen(constraints_, kFreezePositionX)));
@@ -119,7 +125,9 @@ void Rigidbody::ApplyCollisionDetection() {
 
 // ---- motion -----------------------------------------------------------------------------------
 
-Vector3 Rigidbody::velocity() const { return body_ ? FromBullet(body_->getLinearVelocity()) : Vector3(0.0f); }
+Vector3 Rigidbody::velocity() const {
+    return body_ ? FromBullet(body_->getLinearVelocity()) : Vector3(0.0f);
+}
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     if (!body_ || isKinematic_) return;
@@ -141,8 +149,12 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!body_ || isKinematic_ || force == Vector3(0.0f)) return;
     const btVector3 f = ToBullet(force);
     switch (mode) {
-        case ForceMode::Force: body_->applyCentralForce(f); break;
-        case ForceMode::Acceleration: body_->applyCentralForce(f * mass_); break;
+        case ForceMode::Force:
+            body_->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyCentralForce(f * mass_);
+            break;
         // Through our mass, not Bullet's: a body just made free is filed at the next sync.
         case ForceMode::Impulse:
             body_->setLinearVelocity(body_->getLinearVelocity() + f / mass_ * body_->getLinearFactor());
@@ -158,9 +170,12 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!body_ || isKinematic_ || torque == Vector3(0.0f)) return;
     const btVector3 t = ToBullet(torque);
     switch (mode) {
-        case ForceMode::Force: body_->applyTorque(t); break;
+        case ForceMode::Force:
+            body_->applyTorque(t);
+            break;
         case ForceMode::Acceleration:
-            body_->setAngularVelocity(body_->getAngularVelocity() + t * world_->fixedStep_ * body_->getAngularFactor());
+            body_->setAngularVelocity(body_->getAngularVelocity() +
+                                      t * world_->fixedStep_ * body_->getAngularFactor());
             break;
         case ForceMode::Impulse:
             if (refileQueued_) world_->SyncTransforms();  // needs the inertia of the body as filed
@@ -173,9 +188,13 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     Wake();
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
 
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
 void Rigidbody::MovePosition(const Vector3& position) {
     if (!hasMoveTarget_) moveTarget_.rotation = rotation();
@@ -208,7 +227,9 @@ void Rigidbody::Teleport(const Pose& pose) {
 
 // ---- sleeping ---------------------------------------------------------------------------------
 
-bool Rigidbody::IsSleeping() const { return !inWorld_ || !body_->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return !inWorld_ || !body_->isActive();
+}
 
 void Rigidbody::Sleep() {
     if (!inWorld_ || kind_ != Kind::Free) return;
@@ -217,7 +238,9 @@ void Rigidbody::Sleep() {
     body_->forceActivationState(ISLAND_SLEEPING);
 }
 
-void Rigidbody::WakeUp() { Wake(); }
+void Rigidbody::WakeUp() {
+    Wake();
+}
 
 void Rigidbody::Wake() {
     if (body_ && kind_ != Kind::Standing) body_->activate(true);
@@ -263,7 +286,8 @@ void Rigidbody::Configure(float fixedStep) {
     body_->setCollisionShape(shape);
 
     const Kind kind = WantedKind();
-    int flags = body_->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags = body_->getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (kind == Kind::Free) {
         btVector3 inertia(0, 0, 0);
         if (shape == empty_.get())
@@ -278,7 +302,8 @@ void Rigidbody::Configure(float fixedStep) {
         body_->setLinearVelocity(btVector3(0, 0, 0));
         body_->setAngularVelocity(btVector3(0, 0, 0));
         body_->clearForces();
-        flags |= kind == Kind::Standing ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+        flags |= kind == Kind::Standing ? btCollisionObject::CF_STATIC_OBJECT
+                                        : btCollisionObject::CF_KINEMATIC_OBJECT;
         body_->forceActivationState(kind == Kind::Standing ? ISLAND_SLEEPING : ACTIVE_TAG);
     }
     body_->setCollisionFlags(flags);

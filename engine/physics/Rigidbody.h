@@ -17,9 +17,9 @@ class PhysicsWorld;
 struct TransformWatch;
 
 /// A rigid body: the colliders on its object and below (down to the next body) move with it. Free bodies are
-/// simulated and their poses written to the transform after each step; kinematic bodies move only when told. A
-/// kinematic body that nothing moves costs what a static collider costs. The body's frame is its object's world
-/// position and rotation; the centre of mass sits at its origin.
+/// simulated and their poses written to the transform after each step; kinematic bodies move only when told.
+/// A kinematic body that nothing moves costs what a static collider costs. The body's frame is its object's
+/// world position and rotation; the centre of mass sits at its origin.
 class Rigidbody final : public Component {
 public:
     Rigidbody();
@@ -63,8 +63,8 @@ public:
     /// The body's placement (its object's world position and rotation).
     Vector3 position() const;
     Quaternion rotation() const;
-    /// Moves the body there during the next step. A kinematic body travels with the implied velocity, so it pushes
-    /// what it meets; a free body is placed there.
+    /// Moves the body there during the next step. A kinematic body travels with the implied velocity, so it
+    /// pushes what it meets; a free body is placed there.
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
 
@@ -76,9 +76,9 @@ public:
     // Drawing
     /// The pose between the previous and the last step's, alpha in [0, 1] (scene time's fixedStepFraction).
     Pose InterpolatedPose(float alpha) const;
-    /// The matrix to draw t with, where t is this body's object or below it: its world matrix carried from the
-    /// body's last step pose to the interpolated one. False (out untouched) when the body is not interpolating
-    /// this frame: draw t's own world matrix.
+    /// The matrix to draw t with, where t is this body's object or below it: its world matrix carried from
+    /// the body's last step pose to the interpolated one. False (out untouched) when the body is not
+    /// interpolating this frame: draw t's own world matrix.
     bool DrawnMatrix(const Transform& t, Matrix4& out) const;
 
     void OnEnable() override;

@@ -8,7 +8,9 @@ TransformWatch::TransformWatch(PhysicsWorld& w, Transform& t) : world(w), transf
     transform.AddListener(*this);
 }
 
-TransformWatch::~TransformWatch() { transform.RemoveListener(*this); }
+TransformWatch::~TransformWatch() {
+    transform.RemoveListener(*this);
+}
 
 void TransformWatch::OnTransformChanged(Transform& changed) {
     // The world's own write-back of a body's pose is no news.

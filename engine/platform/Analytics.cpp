@@ -28,9 +28,12 @@ Client& client() {
 
 std::string_view StatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Complete: return "complete";
-        case ProgressionStatus::Fail: return "fail";
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
     }
     return "unknown";
 }
@@ -59,11 +62,11 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0) low = 0xA0;  // overlong
+        if (lead == 0xE0) low = 0xA0;   // overlong
         if (lead == 0xED) high = 0x9F;  // surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
-        if (lead == 0xF0) low = 0x90;  // overlong
+        if (lead == 0xF0) low = 0x90;   // overlong
         if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
     } else {
         return 0;
@@ -156,7 +159,9 @@ void Analytics::SendProgressionEvent(ProgressionStatus status, std::string_view 
         c.pending.push_back(std::move(line));
 }
 
-bool Analytics::IsInitialized() { return client().initialized; }
+bool Analytics::IsInitialized() {
+    return client().initialized;
+}
 
 void Analytics::Shutdown() {
     Client& c = client();

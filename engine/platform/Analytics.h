@@ -23,7 +23,8 @@ public:
     /// Events go to dataFolder/analytics.jsonl from now on (the folder is created if missing); events
     /// sent before are written now, in the order they were sent, with the time they were sent.
     static void Initialize(const std::filesystem::path& dataFolder);
-    /// {"time":"2025-03-01T09:30:00.000Z","event":"progression","status":"start","id":"Level_3"}; time in UTC.
+    /// {"time":"2025-03-01T09:30:00.000Z","event":"progression","status":"start","id":"Level_3"}; time in
+    /// UTC.
     static void SendProgressionEvent(ProgressionStatus status, std::string_view id);
     static bool IsInitialized();
     /// Back to keeping events in memory until the next Initialize (end of run, tests).

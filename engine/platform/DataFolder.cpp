@@ -53,7 +53,8 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& override, s
         std::error_code ec;
         std::filesystem::create_directories(override, ec);
         if (ec || !std::filesystem::is_directory(override)) {
-            error = "cannot use data folder " + override.string() + ": " + (ec ? ec.message() : "not a folder");
+            error =
+                "cannot use data folder " + override.string() + ": " + (ec ? ec.message() : "not a folder");
             return {};
         }
         return override;

@@ -22,11 +22,15 @@ std::string ToChars(double value, Format... format) {
 }
 }  // namespace
 
-std::string ShortestText(double value) { return ToChars(value); }
+std::string ShortestText(double value) {
+    return ToChars(value);
+}
 std::string ScientificText(double value, int precision) {
     return ToChars(value, std::chars_format::scientific, precision);
 }
-std::string FixedText(double value, int precision) { return ToChars(value, std::chars_format::fixed, precision); }
+std::string FixedText(double value, int precision) {
+    return ToChars(value, std::chars_format::fixed, precision);
+}
 std::from_chars_result ParseFloatChars(const char* first, const char* last, float& value) {
     return std::from_chars(first, last, value);
 }
@@ -50,7 +54,8 @@ std::from_chars_result Parse(const char* first, const char* last, Float& value) 
     const auto refused = [&] { return std::from_chars_result{first, std::errc::invalid_argument}; };
     if (first == last) return refused();
     const char* digits = *first == '-' ? first + 1 : first;
-    if (digits == last || *digits == '+' || *digits == ' ' || (*digits >= '\t' && *digits <= '\r')) return refused();
+    if (digits == last || *digits == '+' || *digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
+        return refused();
     if (last - digits > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
         value = first == digits ? Float(0) : -Float(0);  // from_chars reads the "0" and stops at 'x'
         return {digits + 1, std::errc()};
@@ -58,7 +63,8 @@ std::from_chars_result Parse(const char* first, const char* last, Float& value) 
     const std::string text(first, last);  // strtod wants a terminated string
     char* end = nullptr;
     errno = 0;
-    const Float parsed = std::is_same_v<Float, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
+    const Float parsed =
+        std::is_same_v<Float, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
     if (end == text.c_str()) return refused();
     const char* stop = first + (end - text.c_str());
     if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
@@ -82,8 +88,12 @@ std::string ShortestText(double value) {
     }
 }
 
-std::string ScientificText(double value, int precision) { return Printed("%.*e", precision, value); }
-std::string FixedText(double value, int precision) { return Printed("%.*f", precision, value); }
+std::string ScientificText(double value, int precision) {
+    return Printed("%.*e", precision, value);
+}
+std::string FixedText(double value, int precision) {
+    return Printed("%.*f", precision, value);
+}
 std::from_chars_result ParseFloatChars(const char* first, const char* last, float& value) {
     return Parse(first, last, value);
 }

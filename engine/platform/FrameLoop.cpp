@@ -39,10 +39,13 @@ public:
             next_ = now;
             return;
         }
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
         next_ += period;
-        if (next_ > now) std::this_thread::sleep_until(next_);
-        else if (now - next_ > period) next_ = now;  // fell behind: do not race to catch up
+        if (next_ > now)
+            std::this_thread::sleep_until(next_);
+        else if (now - next_ > period)
+            next_ = now;  // fell behind: do not race to catch up
     }
 
 private:
@@ -107,9 +110,12 @@ struct WindowedLoop::State {
                 over = true;
             } else if (event.type == SDL_WINDOWEVENT) {
                 const auto what = event.window.event;
-                if (what == SDL_WINDOWEVENT_SIZE_CHANGED) MatchScreen();
-                else if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED) hidden = true;
-                else if (what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED) hidden = false;
+                if (what == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    MatchScreen();
+                else if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED)
+                    hidden = true;
+                else if (what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED)
+                    hidden = false;
                 if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED ||
                     what == SDL_WINDOWEVENT_FOCUS_LOST)
                     input.LoseFocus();
@@ -151,7 +157,8 @@ struct WindowedLoop::State {
         } else {
             Tick(screenshot ? settings.fixedStep : realStep, true);
         }
-        if (LastFrame() && screenshot && !SaveScreenshot(renderer.backend(), settings.screenshot)) exitCode = 1;
+        if (LastFrame() && screenshot && !SaveScreenshot(renderer.backend(), settings.screenshot))
+            exitCode = 1;
         window.SwapBuffers();
     }
 };
@@ -178,7 +185,8 @@ bool WindowedLoop::Frame() {
     if (s.Stopped()) return false;
     s.Step();
 #ifndef __EMSCRIPTEN__
-    if (s.settings.screenshot.empty() && !s.settings.asFastAsPossible) s.pacer.Wait(s.scene.time().targetFrameRate());
+    if (s.settings.screenshot.empty() && !s.settings.asFastAsPossible)
+        s.pacer.Wait(s.scene.time().targetFrameRate());
 #endif
     return !s.Stopped();
 }

@@ -32,7 +32,8 @@ struct LoopSettings {
 class WindowedLoop {
 public:
     /// error says why the window cannot draw; the loop then has no frame to run.
-    WindowedLoop(Scene& scene, Window& window, LoopSettings settings, KeyValueStore* store, std::string& error);
+    WindowedLoop(Scene& scene, Window& window, LoopSettings settings, KeyValueStore* store,
+                 std::string& error);
     ~WindowedLoop();
     WindowedLoop(const WindowedLoop&) = delete;
     WindowedLoop& operator=(const WindowedLoop&) = delete;

@@ -21,15 +21,24 @@ struct Preset {
 
 Preset PresetOf(HapticKind kind) {
     switch (kind) {
-        case HapticKind::Selection: return {0.15f, 10};
-        case HapticKind::Light: return {0.25f, 15};
-        case HapticKind::SoftImpact: return {0.35f, 20};
-        case HapticKind::Medium: return {0.5f, 20};
-        case HapticKind::RigidImpact: return {0.6f, 15};
-        case HapticKind::Heavy: return {0.8f, 30};
-        case HapticKind::Success: return {0.5f, 40};
-        case HapticKind::Warning: return {0.65f, 60};
-        case HapticKind::Failure: return {0.8f, 80};
+        case HapticKind::Selection:
+            return {0.15f, 10};
+        case HapticKind::Light:
+            return {0.25f, 15};
+        case HapticKind::SoftImpact:
+            return {0.35f, 20};
+        case HapticKind::Medium:
+            return {0.5f, 20};
+        case HapticKind::RigidImpact:
+            return {0.6f, 15};
+        case HapticKind::Heavy:
+            return {0.8f, 30};
+        case HapticKind::Success:
+            return {0.5f, 40};
+        case HapticKind::Warning:
+            return {0.65f, 60};
+        case HapticKind::Failure:
+            return {0.8f, 80};
     }
     return {0.5f, 20};
 }
@@ -52,12 +61,15 @@ bool& enabled() {
 
 #ifdef __EMSCRIPTEN__
 // The browser's vibration, where the device and the browser have it (phones; not desktops or iOS).
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, wallop_vibrate, (int milliseconds), {
     try {
         if (navigator.vibrate) navigator.vibrate(milliseconds);
     } catch (e) {
     }
 });
+// clang-format on
 #endif
 
 uint64_t& playedCount() {
@@ -108,9 +120,13 @@ void Haptics::SetEnabled(bool on) {
     if (!on && device().haptic) SDL_HapticRumbleStop(device().haptic);
 }
 
-bool Haptics::IsEnabled() { return enabled(); }
+bool Haptics::IsEnabled() {
+    return enabled();
+}
 
-uint64_t Haptics::PlayedCount() { return playedCount(); }
+uint64_t Haptics::PlayedCount() {
+    return playedCount();
+}
 
 void Haptics::Shutdown() {
     Device& d = device();

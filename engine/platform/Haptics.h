@@ -5,7 +5,17 @@
 namespace engine {
 
 /// Preset pulses, from the lightest tick to the strongest notification.
-enum class HapticKind : uint8_t { Selection, Light, SoftImpact, Medium, RigidImpact, Heavy, Success, Warning, Failure };
+enum class HapticKind : uint8_t {
+    Selection,
+    Light,
+    SoftImpact,
+    Medium,
+    RigidImpact,
+    Heavy,
+    Success,
+    Warning,
+    Failure
+};
 
 /// The device's haptic output: a phone's vibrator or the first haptic device SDL finds, opened on
 /// the first pulse. Without one, pulses are counted and go nowhere. Main thread only.

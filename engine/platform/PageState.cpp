@@ -14,11 +14,16 @@ std::function<std::string()>& describer() {
 }
 }  // namespace page
 
-void PublishPageState(std::function<std::string()> describe) { page::describer() = std::move(describe); }
+void PublishPageState(std::function<std::string()> describe) {
+    page::describer() = std::move(describe);
+}
 
 int ReportRunEnded(int exitCode) {
 #ifdef __EMSCRIPTEN__
+    // The body is JavaScript, which the C++ formatter would break.
+    // clang-format off
     EM_ASM({ if (Module.onRunEnded) Module.onRunEnded($0); }, exitCode);
+    // clang-format on
 #endif
     return exitCode;
 }

@@ -26,7 +26,8 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, size_t maxBytes) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        result.error = errno == ENOENT ? "no such file" : std::string("cannot be opened: ") + std::strerror(errno);
+        result.error =
+            errno == ENOENT ? "no such file" : std::string("cannot be opened: ") + std::strerror(errno);
         return result;
     }
     struct stat info {};

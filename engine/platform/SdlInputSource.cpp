@@ -22,22 +22,26 @@ bool SdlInputSource::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
-            pending_.push_back({event.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, 0,
-                                mouse(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return true;
+            pending_.push_back(
+                {event.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, 0,
+                 mouse(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
             pending_.push_back(
-                {Kind::MouseMove, 0, mouse(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+                {Kind::MouseMove, 0,
+                 mouse(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Kind kind = event.type == SDL_FINGERDOWN   ? Kind::FingerDown
+            const Kind kind = event.type == SDL_FINGERDOWN ? Kind::FingerDown
                               : event.type == SDL_FINGERUP ? Kind::FingerUp
                                                            : Kind::FingerMove;
-            pending_.push_back({kind, static_cast<int64_t>(event.tfinger.fingerId), finger(event.tfinger.x, event.tfinger.y)});
+            pending_.push_back({kind, static_cast<int64_t>(event.tfinger.fingerId),
+                                finger(event.tfinger.x, event.tfinger.y)});
             return true;
         }
         case SDL_KEYDOWN:
@@ -52,11 +56,20 @@ bool SdlInputSource::Handle(const SDL_Event& event) {
                 case SDLK_F3:
                     if (pressed) keys_.push_back(Key::F3);
                     return true;
-                case SDLK_LEFT: left_ = held; return true;
-                case SDLK_RIGHT: right_ = held; return true;
-                case SDLK_UP: up_ = held; return true;
-                case SDLK_DOWN: down_ = held; return true;
-                default: return false;
+                case SDLK_LEFT:
+                    left_ = held;
+                    return true;
+                case SDLK_RIGHT:
+                    right_ = held;
+                    return true;
+                case SDLK_UP:
+                    up_ = held;
+                    return true;
+                case SDLK_DOWN:
+                    down_ = held;
+                    return true;
+                default:
+                    return false;
             }
         }
         default:
@@ -84,18 +97,28 @@ Touch* SdlInputSource::FindTouch(int fingerId) {
 }
 
 void SdlInputSource::Pump(InputState& state, double /*unscaledTime*/) {
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 
     for (const Pending& e : pending_) {
         switch (e.kind) {
-            case Kind::MouseDown: state.PointerDown(e.position); break;
-            case Kind::MouseMove: state.PointerMove(e.position); break;
-            case Kind::MouseUp: state.PointerUp(e.position); break;
+            case Kind::MouseDown:
+                state.PointerDown(e.position);
+                break;
+            case Kind::MouseMove:
+                state.PointerMove(e.position);
+                break;
+            case Kind::MouseUp:
+                state.PointerUp(e.position);
+                break;
             case Kind::FingerDown: {
                 const int id = FingerIndex(e.finger);
-                if (Touch* t = FindTouch(id)) *t = {id, e.position, TouchPhase::Began};
-                else touches_.push_back({id, e.position, TouchPhase::Began});
+                if (Touch* t = FindTouch(id))
+                    *t = {id, e.position, TouchPhase::Began};
+                else
+                    touches_.push_back({id, e.position, TouchPhase::Began});
                 if (primaryFinger_ < 0) {
                     primaryFinger_ = id;
                     state.PointerDown(e.position);
@@ -109,8 +132,10 @@ void SdlInputSource::Pump(InputState& state, double /*unscaledTime*/) {
                 if (!t) break;
                 t->position = e.position;
                 const bool up = e.kind == Kind::FingerUp;
-                if (up) t->phase = TouchPhase::Ended;
-                else if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                if (up)
+                    t->phase = TouchPhase::Ended;
+                else if (t->phase != TouchPhase::Began)
+                    t->phase = TouchPhase::Moved;
                 if (id != primaryFinger_) break;
                 if (up) {
                     state.PointerUp(e.position);

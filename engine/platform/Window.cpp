@@ -23,7 +23,8 @@ namespace {
 }
 
 void RequestContext(bool es) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -62,8 +63,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 #endif
     for (bool es : kinds) {
         RequestContext(es);
-        handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.width, options.height, flags);
+        handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
         if (handles->window) handles->context = SDL_GL_CreateContext(handles->window);
         if (handles->context) break;
         if (handles->window) SDL_DestroyWindow(handles->window);
@@ -82,7 +83,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return std::unique_ptr<Window>(new Window(std::move(handles), options.fullscreen));
 }
 
-Window::Window(std::unique_ptr<Handles> handles, bool fullscreen) : handles_(std::move(handles)), fullscreen_(fullscreen) {}
+Window::Window(std::unique_ptr<Handles> handles, bool fullscreen)
+    : handles_(std::move(handles)), fullscreen_(fullscreen) {}
 
 Window::~Window() = default;
 
@@ -103,6 +105,8 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(handles_->window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(handles_->window); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(handles_->window);
+}
 
 }  // namespace engine

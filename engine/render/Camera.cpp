@@ -14,7 +14,9 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     far_ = farPlane;
 }
 
-float Camera::aspect() const { return aspectOverride_ ? *aspectOverride_ : scene().screen().aspect(); }
+float Camera::aspect() const {
+    return aspectOverride_ ? *aspectOverride_ : scene().screen().aspect();
+}
 
 glm::mat4 Camera::projectionMatrix() const {
     return glm::perspective(fieldOfView_ * Mathf::kDeg2Rad, aspect(), near_, far_);
@@ -59,7 +61,9 @@ Camera* Camera::Main(const Scene& scene) {
     return system ? system->MainCamera() : nullptr;
 }
 
-void Camera::OnEnable() { scene().System<RenderSystem>().Add(*this); }
+void Camera::OnEnable() {
+    scene().System<RenderSystem>().Add(*this);
+}
 
 void Camera::OnDisable() {
     if (auto* system = scene().FindSystem<RenderSystem>()) system->Remove(*this);

@@ -11,13 +11,13 @@ namespace engine {
 
 namespace {
 
-constexpr float kBakePixels = 48.0f;  // em size of the baked field
-constexpr int kPadding = 8;           // field reach around each glyph, pixels
+constexpr float kBakePixels = 48.0f;                 // em size of the baked field
+constexpr int kPadding = 8;                          // field reach around each glyph, pixels
 constexpr float kFieldPerPixel = 128.0f / kPadding;  // on the 0..255 scale
 constexpr int kAtlasWidth = 1024;
 
-constexpr char32_t kExtraCharacters[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D,
-                                         0x2022, 0x2026, 0x20AC, 0x2190, 0x2191, 0x2192, 0x2193};
+constexpr char32_t kExtraCharacters[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                         0x2026, 0x20AC, 0x2190, 0x2191, 0x2192, 0x2193};
 
 struct Laid {
     char32_t character;
@@ -49,12 +49,14 @@ struct Font::Baker {
                                                             kFieldPerPixel, &width, &height, &xoff, &yoff)
                                         : nullptr;
             if (!field) continue;
-            // The field is the size the layout gave it; white everywhere, the field in alpha, rows bottom first.
+            // The field is the size the layout gave it; white everywhere, the field in alpha, rows bottom
+            // first.
             for (int row = 0; row < std::min(height, place.height); ++row)
                 for (int col = 0; col < std::min(width, place.width); ++col) {
                     const size_t atlasRow = static_cast<size_t>(atlasHeight - 1 - (place.y + row));
                     pixels[(atlasRow * kAtlasWidth + static_cast<size_t>(place.x + col)) * 4 + 3] =
-                        field[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
+                        field[static_cast<size_t>(row) * static_cast<size_t>(width) +
+                              static_cast<size_t>(col)];
                 }
             stbtt_FreeSDF(field, nullptr);
         }
@@ -73,7 +75,8 @@ Loaded<Font> Font::Load(const std::filesystem::path& path) {
     std::shared_ptr<Font> font(new Font());
     font->name_ = path.stem().string();
     std::string error;
-    if (!font->Prepare(std::move(file), error)) return {nullptr, "cannot read font " + path.string() + ": " + error};
+    if (!font->Prepare(std::move(file), error))
+        return {nullptr, "cannot read font " + path.string() + ": " + error};
     return {std::move(font), {}};
 }
 
@@ -168,7 +171,8 @@ bool Font::Prepare(std::vector<unsigned char> file, std::string& error) {
         for (char32_t a = kFirstKerned; a <= kLastKerned; ++a)
             for (char32_t b = kFirstKerned; b <= kLastKerned; ++b)
                 kerning_[(a - kFirstKerned) * kKernedCount + (b - kFirstKerned)] =
-                    static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b))) *
+                    static_cast<float>(
+                        stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b))) *
                     emPerUnit;
     return true;
 }
@@ -176,7 +180,8 @@ bool Font::Prepare(std::vector<unsigned char> file, std::string& error) {
 const Glyph& Font::Use(const Glyph& glyph, Place& place) const {
     if (!place.used) {
         place.used = true;
-        if (baker_->queue.empty()) atlas_->Defer([baker = baker_](std::vector<uint8_t>& pixels) { baker->Bake(pixels); });
+        if (baker_->queue.empty())
+            atlas_->Defer([baker = baker_](std::vector<uint8_t>& pixels) { baker->Bake(pixels); });
         baker_->queue.push_back(place);
     }
     return glyph;

@@ -40,20 +40,22 @@ public:
     float descent() const { return descent_; }
     float lineHeight() const { return lineHeight_; }
 
-    /// The glyph's metrics and place in the atlas; its first use has its field baked before the atlas is next read.
+    /// The glyph's metrics and place in the atlas; its first use has its field baked before the atlas is next
+    /// read.
     const Glyph& GetGlyph(char32_t character) const;
     /// Extra advance between two characters, em units (0 outside ASCII).
     float Kerning(char32_t left, char32_t right) const;
 
-    /// Distance field in the alpha channel: 0.5 on the outline of a glyph, rising inside; the glyphs used so far.
+    /// Distance field in the alpha channel: 0.5 on the outline of a glyph, rising inside; the glyphs used so
+    /// far.
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
     /// How much the atlas value changes per em of distance from a glyph's edge.
     float fieldPerEm() const { return fieldPerEm_; }
 
 private:
     struct Baker;
-    /// Where a glyph's field goes in the atlas, and whether it is there or on its way (text has used it, or it
-    /// has no field: a blank, a character the font lacks).
+    /// Where a glyph's field goes in the atlas, and whether it is there or on its way (text has used it, or
+    /// it has no field: a blank, a character the font lacks).
     struct Place {
         int glyph = 0;  // in the file
         int x = 0, y = 0, width = 0, height = 0;
@@ -77,7 +79,7 @@ private:
     mutable std::array<Place, 256> latinPlaces_{};
     mutable std::unordered_map<char32_t, Place> otherPlaces_;
     std::shared_ptr<Baker> baker_;  // shared with the atlas's deferred fills
-    std::vector<float> kerning_;  // kKernedCount squared
+    std::vector<float> kerning_;    // kKernedCount squared
     std::shared_ptr<Texture> atlas_;
 };
 

@@ -93,7 +93,7 @@ struct FramePacket {
     Color ambientColor{0.4f, 0.4f, 0.4f, 1};
 
     std::vector<MeshDraw> opaque;
-    QuadDraw shadows;  // blob shadows, after the opaque pass
+    QuadDraw shadows;                          // blob shadows, after the opaque pass
     std::vector<TransparentDraw> transparent;  // back to front
     std::vector<InstanceData> transientInstances;
     std::vector<QuadVertex> quadVertices;

@@ -5,7 +5,8 @@
 namespace engine {
 
 Gradient::Gradient(std::initializer_list<GradientKey> keys) : keys_(keys) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 Color Gradient::Evaluate(float time) const {

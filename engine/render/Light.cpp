@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Light::OnEnable() { scene().System<RenderSystem>().Add(*this); }
+void Light::OnEnable() {
+    scene().System<RenderSystem>().Add(*this);
+}
 
 void Light::OnDisable() {
     if (auto* system = scene().FindSystem<RenderSystem>()) system->Remove(*this);

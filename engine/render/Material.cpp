@@ -49,7 +49,9 @@ Material& Material::operator=(const Material& other) {
     return *this;
 }
 
-Material::~Material() { assert(!listeners_ && "a material's listeners leave before it goes"); }
+Material::~Material() {
+    assert(!listeners_ && "a material's listeners leave before it goes");
+}
 
 void Material::AddListener(MaterialListener& listener) {
     listener.previous_ = nullptr;
@@ -66,7 +68,8 @@ void Material::RemoveListener(MaterialListener& listener) {
 
 void Material::Touch() {
     revision_ = NextRevision();
-    for (MaterialListener* listener = listeners_; listener; listener = listener->next_) listener->OnMaterialChanged(*this);
+    for (MaterialListener* listener = listeners_; listener; listener = listener->next_)
+        listener->OnMaterialChanged(*this);
 }
 
 void Material::SetColor(const Color& color) {
@@ -90,7 +93,8 @@ void Material::SetTexture(std::shared_ptr<const Texture> texture) {
 }
 
 bool Material::IsBlended() const {
-    return blend_ == BlendMode::Transparent && (color_.a < 1.0f || (texture_ && texture_->HasTranslucentPixels()));
+    return blend_ == BlendMode::Transparent &&
+           (color_.a < 1.0f || (texture_ && texture_->HasTranslucentPixels()));
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@ namespace engine {
 class Material;
 class Texture;
 
-/// Told when a material it listens to changes (a renderer drawing it, so that a still one costs nothing until then).
-/// A material keeps its listeners in a list threaded through them: adding or removing one is constant time.
+/// Told when a material it listens to changes (a renderer drawing it, so that a still one costs nothing until
+/// then). A material keeps its listeners in a list threaded through them: adding or removing one is constant
+/// time.
 class MaterialListener {
 public:
     virtual void OnMaterialChanged(const Material& material) = 0;

@@ -89,7 +89,8 @@ void MeshBatches::MaterialSwapped(MeshRenderer& renderer, Material* old) {
 }
 
 void MeshBatches::Wake(MeshRenderer& renderer) {
-    if (renderer.batch_ != MeshRenderer::kNone) awake_.Add(renderer);  // the blended are looked at every frame
+    if (renderer.batch_ != MeshRenderer::kNone)
+        awake_.Add(renderer);  // the blended are looked at every frame
 }
 
 MeshBatches::Look MeshBatches::Refresh(Batch& batch, uint32_t index) {

@@ -27,7 +27,8 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    const std::shared_ptr<Material> old = std::move(material_);  // alive until the renderer stops listening to it
+    const std::shared_ptr<Material> old =
+        std::move(material_);  // alive until the renderer stops listening to it
     material_ = material ? std::move(material) : Material::Default();
     ownsMaterial_ = false;
     MaterialSwapped(old.get());

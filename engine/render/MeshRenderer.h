@@ -18,8 +18,8 @@ class Rigidbody;
 /// Draws a mesh with a material. Opaque renderers of the same mesh and texture share one instanced
 /// draw; a standing one costs only a check of its transform's and material's change counters.
 /// Under a rigid body (on its object or above, looked up when the renderer is enabled) it is drawn
-/// at the body's interpolated pose, so motion stays smooth between physics steps. While drawn it listens to its
-/// transform and material: a still renderer is not looked at by the frame until one of them changes.
+/// at the body's interpolated pose, so motion stays smooth between physics steps. While drawn it listens to
+/// its transform and material: a still renderer is not looked at by the frame until one of them changes.
 class MeshRenderer final : public Component, private TransformListener, private MaterialListener {
 public:
     MeshRenderer() = default;

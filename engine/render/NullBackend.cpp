@@ -3,6 +3,8 @@
 
 namespace engine {
 
-void NullBackend::Render(const FramePacket& frame) { drawCalls_ = frame.DrawCalls(); }
+void NullBackend::Render(const FramePacket& frame) {
+    drawCalls_ = frame.DrawCalls();
+}
 
 }  // namespace engine

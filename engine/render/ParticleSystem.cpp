@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
-float Pick(const ParticleSystem::Range& range) { return Random::Range(range.min, range.max); }
+float Pick(const ParticleSystem::Range& range) {
+    return Random::Range(range.min, range.max);
+}
 
 Vector3 RandomUnitVector() {
     const float z = Random::Range(-1.0f, 1.0f);
@@ -46,7 +48,8 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     if (!withChildren) return StopSelf(clear);
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) system->StopSelf(clear);
+    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        system->StopSelf(clear);
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -54,7 +57,8 @@ void ParticleSystem::Clear(bool withChildren) {
         particles_.clear();
         return;
     }
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) system->particles_.clear();
+    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        system->particles_.clear();
 }
 
 void ParticleSystem::PlaySelf() {
@@ -70,7 +74,9 @@ void ParticleSystem::StopSelf(bool clear) {
     if (clear) particles_.clear();
 }
 
-void ParticleSystem::WakeUp() { scene().System<RenderSystem>().SetLive(*this); }
+void ParticleSystem::WakeUp() {
+    scene().System<RenderSystem>().SetLive(*this);
+}
 
 void ParticleSystem::Emit(int count) {
     if (count <= 0 || !isActiveAndEnabled()) return;
@@ -189,7 +195,9 @@ void ParticleSystem::AppendQuads(std::vector<QuadVertex>& out, const Vector3& ca
     }
 }
 
-Vector3 ParticleSystem::worldCentre() const { return transform().position(); }
+Vector3 ParticleSystem::worldCentre() const {
+    return transform().position();
+}
 
 const std::shared_ptr<const Texture>& ParticleSystem::DefaultTexture() {
     static const std::shared_ptr<const Texture> dot = [] {

@@ -57,8 +57,8 @@ public:
         Range angularVelocity{0.0f, 0.0f};  // degrees per second
         Color startColor = Color::White();
         Color startColorAlternative = Color::White();  // each particle picks a random mix of the two
-        float gravityModifier = 0.0f;  // times 9.81 downward
-        float drag = 0.0f;             // fraction of speed lost per second
+        float gravityModifier = 0.0f;                  // times 9.81 downward
+        float drag = 0.0f;                             // fraction of speed lost per second
 
         float rateOverTime = 0.0f;  // particles per second while emitting
         std::vector<Burst> bursts;

@@ -55,8 +55,8 @@ void AddArc(std::vector<ProfilePoint>& profile, float radius, float centreY, flo
 }
 
 // Four corners of a flat face seen from outside: u is right and v is up for a viewer facing it.
-void AddFace(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Vector3 normal, Vector3 u, Vector3 v,
-             float halfSize) {
+void AddFace(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Vector3 normal, Vector3 u,
+             Vector3 v, float halfSize) {
     const auto base = static_cast<uint32_t>(vertices.size());
     const Vector3 c = normal * halfSize;
     u *= halfSize;

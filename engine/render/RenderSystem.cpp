@@ -152,15 +152,18 @@ void RenderSystem::AddShadows(const Light* light) {
         const float radius = std::max(box.extents.x, box.extents.z) * (1.1f + 0.15f * height);
         const float fade = 1.0f - std::min(height / (2.0f + 4.0f * radius), 1.0f);
         if (fade <= 0.0f) continue;
-        const Vector2 centre = Vector2(box.center.x, box.center.z) + lean * std::min(box.center.y - plane, radius);
+        const Vector2 centre =
+            Vector2(box.center.x, box.center.z) + lean * std::min(box.center.y - plane, radius);
         const float y = plane + 0.002f;
         const Vector3 corners[4] = {{centre.x - radius, y, centre.y - radius},
                                     {centre.x + radius, y, centre.y - radius},
                                     {centre.x + radius, y, centre.y + radius},
                                     {centre.x - radius, y, centre.y + radius}};
-        AppendWorldQuad(frame_.quadVertices, corners, {-1, -1}, {1, 1}, {0, 0, 0, strength * fade}, QuadStyle::Blob);
+        AppendWorldQuad(frame_.quadVertices, corners, {-1, -1}, {1, 1}, {0, 0, 0, strength * fade},
+                        QuadStyle::Blob);
     }
-    frame_.shadows.quadCount = static_cast<uint32_t>(frame_.quadVertices.size() / 4) - frame_.shadows.firstQuad;
+    frame_.shadows.quadCount =
+        static_cast<uint32_t>(frame_.quadVertices.size() / 4) - frame_.shadows.firstQuad;
 }
 
 void RenderSystem::AddTransparent() {
@@ -174,17 +177,21 @@ void RenderSystem::AddTransparent() {
     };
     static std::vector<Item> items;  // reused storage
     items.clear();
-    const auto depthOf = [&](const Vector3& p) { return glm::dot(p - frame_.cameraPosition, cameraForward_); };
+    const auto depthOf = [&](const Vector3& p) {
+        return glm::dot(p - frame_.cameraPosition, cameraForward_);
+    };
     const auto add = [&](int order, float depth, Kind kind, const void* what) {
         items.push_back({order, depth, kind, static_cast<uint32_t>(items.size()), what});
     };
-    for (const MeshRenderer* r : meshes_.blended()) add(r->sortingOrder_, depthOf(r->transform().position()), Kind::Mesh, r);
+    for (const MeshRenderer* r : meshes_.blended())
+        add(r->sortingOrder_, depthOf(r->transform().position()), Kind::Mesh, r);
     for (const SpriteRenderer* s : sprites_.items())
         if (s->sprite_.texture) add(s->sortingOrder_, depthOf(s->transform().position()), Kind::Sprite, s);
     for (const TextLabel* l : labels_.items())
         if (!l->text_.empty()) add(l->sortingOrder_, depthOf(l->transform().position()), Kind::Label, l);
     for (const ParticleSystem* p : particles_.items())
-        if (p->particleCount() > 0) add(p->settings.sortingOrder, depthOf(p->worldCentre()), Kind::Particles, p);
+        if (p->particleCount() > 0)
+            add(p->settings.sortingOrder, depthOf(p->worldCentre()), Kind::Particles, p);
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.depth != b.depth) return a.depth > b.depth;
@@ -200,12 +207,16 @@ void RenderSystem::AddTransparent() {
             frame_.transientInstances.push_back({r.DrawnMatrix(), m.color().ToVector4()});
             if (!draws.empty() && draws.back().isMesh) {
                 MeshDraw& last = draws.back().mesh;
-                if (last.mesh == r.mesh_.get() && last.texture == m.texture().get() && last.shading == m.shading()) {
+                if (last.mesh == r.mesh_.get() && last.texture == m.texture().get() &&
+                    last.shading == m.shading()) {
                     ++last.count;
                     continue;
                 }
             }
-            draws.push_back({true, {r.mesh_.get(), m.texture().get(), m.shading(), &frame_.transientInstances, first, 1}, {}});
+            draws.push_back(
+                {true,
+                 {r.mesh_.get(), m.texture().get(), m.shading(), &frame_.transientInstances, first, 1},
+                 {}});
             continue;
         }
         const auto firstQuad = static_cast<uint32_t>(frame_.quadVertices.size() / 4);

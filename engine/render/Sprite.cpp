@@ -34,14 +34,17 @@ void BuildSpriteQuads(const Sprite& sprite, SpriteDrawMode mode, Vector2 size, s
     const float ppu = sprite.pixelsPerUnit;
     const auto xs = Cuts(size.x, sprite.border.x / ppu, sprite.border.z / ppu);
     const auto ys = Cuts(size.y, sprite.border.y / ppu, sprite.border.w / ppu);
-    const float w = static_cast<float>(sprite.texture->width()), h = static_cast<float>(sprite.texture->height());
+    const float w = static_cast<float>(sprite.texture->width()),
+                h = static_cast<float>(sprite.texture->height());
     const std::array<float, 4> us = {0.0f, sprite.border.x / w, 1.0f - sprite.border.z / w, 1.0f};
     const std::array<float, 4> vs = {0.0f, sprite.border.y / h, 1.0f - sprite.border.w / h, 1.0f};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-            out.push_back({origin + Vector2(xs[col], ys[row]), origin + Vector2(xs[col + 1], ys[row + 1]),
-                           {us[col], vs[row]}, {us[col + 1], vs[row + 1]}});
+            out.push_back({origin + Vector2(xs[col], ys[row]),
+                           origin + Vector2(xs[col + 1], ys[row + 1]),
+                           {us[col], vs[row]},
+                           {us[col + 1], vs[row + 1]}});
         }
 }
 

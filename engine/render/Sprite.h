@@ -13,7 +13,7 @@ class Texture;
 /// border (pixels, kept unstretched in sliced drawing) protects its ends, such as an arrow's head.
 struct Sprite {
     std::shared_ptr<const Texture> texture;
-    Vector4 border{0.0f};  // left, bottom, right, top, in pixels
+    Vector4 border{0.0f};       // left, bottom, right, top, in pixels
     Vector2 pivot{0.5f, 0.5f};  // fraction of the drawn size that sits on the node's origin
     float pixelsPerUnit = 100.0f;
 

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-SpriteRenderer::SpriteRenderer(Sprite sprite, SpriteDrawMode mode) : mode_(mode) { SetSprite(std::move(sprite)); }
+SpriteRenderer::SpriteRenderer(Sprite sprite, SpriteDrawMode mode) : mode_(mode) {
+    SetSprite(std::move(sprite));
+}
 
-void SpriteRenderer::OnEnable() { scene().System<RenderSystem>().Add(*this); }
+void SpriteRenderer::OnEnable() {
+    scene().System<RenderSystem>().Add(*this);
+}
 
 void SpriteRenderer::OnDisable() {
     if (auto* system = scene().FindSystem<RenderSystem>()) system->Remove(*this);

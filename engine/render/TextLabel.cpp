@@ -11,7 +11,9 @@ namespace engine {
 
 TextLabel::TextLabel(std::string text) : text_(std::move(text)) {}
 
-void TextLabel::OnEnable() { scene().System<RenderSystem>().Add(*this); }
+void TextLabel::OnEnable() {
+    scene().System<RenderSystem>().Add(*this);
+}
 
 void TextLabel::OnDisable() {
     if (auto* system = scene().FindSystem<RenderSystem>()) system->Remove(*this);
@@ -51,8 +53,10 @@ const Font* TextLabel::resolvedFont() const {
 
 const TextLayout& TextLabel::layout() const {
     if (layoutDirty_) {
-        if (const Font* font = resolvedFont()) LayoutText(*font, text_, fontSize_, align_, layout_);
-        else layout_ = {};
+        if (const Font* font = resolvedFont())
+            LayoutText(*font, text_, fontSize_, align_, layout_);
+        else
+            layout_ = {};
         layoutDirty_ = false;
     }
     return layout_;
@@ -67,7 +71,8 @@ void TextLabel::AppendQuads(std::vector<QuadVertex>& out) const {
         const float edge = std::max(0.5f - outlineWidth_ / fontSize_ * font->fieldPerEm(), 0.02f);
         const Color outline(outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a * color_.a);
         for (const GlyphQuad& g : layout().glyphs)
-            AppendLocalQuad(out, toWorld, g.min, g.max, g.uvMin, g.uvMax, outline, QuadStyle::Text, outline, edge);
+            AppendLocalQuad(out, toWorld, g.min, g.max, g.uvMin, g.uvMax, outline, QuadStyle::Text, outline,
+                            edge);
     }
     for (const GlyphQuad& g : layout().glyphs)
         AppendLocalQuad(out, toWorld, g.min, g.max, g.uvMin, g.uvMax, color_, QuadStyle::Text);

@@ -51,12 +51,18 @@ void LayoutText(const Font& font, std::string_view text, float size, TextAlign a
     size_t i = 0;
     for (int line = 0; line < lines; ++line) {
         const size_t first = out.glyphs.size();
-        const float width = WalkLine(font, text, i, [&](const Glyph& g, float pen) {
-            if (g.max.x <= g.min.x) return;
-            out.glyphs.push_back({Vector2(pen + g.min.x, g.min.y) * size + Vector2(0, baseline),
-                                  Vector2(pen + g.max.x, g.max.y) * size + Vector2(0, baseline), g.uvMin, g.uvMax});
-        }) * size;
-        const float shift = align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? -width * 0.5f : -width;
+        const float width =
+            WalkLine(font, text, i,
+                     [&](const Glyph& g, float pen) {
+                         if (g.max.x <= g.min.x) return;
+                         out.glyphs.push_back({Vector2(pen + g.min.x, g.min.y) * size + Vector2(0, baseline),
+                                               Vector2(pen + g.max.x, g.max.y) * size + Vector2(0, baseline),
+                                               g.uvMin, g.uvMax});
+                     }) *
+            size;
+        const float shift = align == TextAlign::Left     ? 0.0f
+                            : align == TextAlign::Center ? -width * 0.5f
+                                                         : -width;
         for (size_t k = first; k < out.glyphs.size(); ++k) {
             out.glyphs[k].min.x += shift;
             out.glyphs[k].max.x += shift;

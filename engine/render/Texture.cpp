@@ -14,14 +14,17 @@ namespace engine {
 
 namespace {
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 // stb and PNG files hold rows top first; ours are bottom first.
 std::vector<uint8_t> FlipRows(const uint8_t* rows, int width, int height) {
     const size_t stride = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> flipped(stride * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
-        std::memcpy(flipped.data() + stride * static_cast<size_t>(height - 1 - y), rows + stride * static_cast<size_t>(y), stride);
+        std::memcpy(flipped.data() + stride * static_cast<size_t>(height - 1 - y),
+                    rows + stride * static_cast<size_t>(y), stride);
     return flipped;
 }
 
@@ -41,7 +44,8 @@ bool DeclaredSize(const std::string& bytes, int length, int64_t& width, int64_t&
         return true;
     }
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), length, &w, &h, &channels)) return false;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), length, &w, &h, &channels))
+        return false;
     width = w;
     height = h;
     return true;
@@ -58,10 +62,12 @@ Loaded<Texture> Texture::Load(const std::filesystem::path& path, int maxSide) {
     const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
     const int length = static_cast<int>(std::min<size_t>(file.bytes.size(), std::numeric_limits<int>::max()));
     int64_t declaredWidth = 0, declaredHeight = 0;
-    if (!DeclaredSize(file.bytes, length, declaredWidth, declaredHeight)) return {nullptr, failed + stbi_failure_reason()};
+    if (!DeclaredSize(file.bytes, length, declaredWidth, declaredHeight))
+        return {nullptr, failed + stbi_failure_reason()};
     if (declaredWidth > maxSide || declaredHeight > maxSide)
-        return {nullptr, failed + "it is " + std::to_string(declaredWidth) + " x " + std::to_string(declaredHeight) +
-                             " pixels, more than " + std::to_string(maxSide) + " on a side"};
+        return {nullptr, failed + "it is " + std::to_string(declaredWidth) + " x " +
+                             std::to_string(declaredHeight) + " pixels, more than " +
+                             std::to_string(maxSide) + " on a side"};
     int width = 0, height = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);
     if (!decoded) return {nullptr, failed + stbi_failure_reason()};

@@ -46,8 +46,8 @@ public:
     TextureFilter filter() const { return filter_; }
     void SetFilter(TextureFilter filter);
 
-    /// Pixels still to be drawn: fill runs on them before anything next reads them (a font's atlas bakes the glyphs
-    /// text has used so far, and a run that never draws never bakes). Counts as a change.
+    /// Pixels still to be drawn: fill runs on them before anything next reads them (a font's atlas bakes the
+    /// glyphs text has used so far, and a run that never draws never bakes). Counts as a change.
     void Defer(std::function<void(std::vector<uint8_t>& rgba)> fill);
     /// Whether deferred pixels wait to be drawn.
     bool HasDeferred() const { return !deferred_.empty(); }

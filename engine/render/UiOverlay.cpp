@@ -55,15 +55,15 @@ void AppendQuad(const UiQuad& q, FramePacket& frame) {
     for (const Vector2& sign : signs) {
         const Vector2 local = sign * reach;
         const Vector2 uv = q.uvMin + (local + half) / (2.0f * half) * (q.uvMax - q.uvMin);
-        frame.uiVertices.push_back({centre + Vector2(local.x * c - local.y * s, local.x * s + local.y * c), uv,
-                                    q.color.ToVector4(), Vector4(0.0f), local, half, radius, fillEdge, 0.5f,
-                                    q.texture ? kStyleSprite : kStylePlain});
+        frame.uiVertices.push_back({centre + Vector2(local.x * c - local.y * s, local.x * s + local.y * c),
+                                    uv, q.color.ToVector4(), Vector4(0.0f), local, half, radius, fillEdge,
+                                    0.5f, q.texture ? kStyleSprite : kStylePlain});
     }
     EndRun(frame);
 }
 
-void AppendGlyphs(const TextLayout& layout, Vector2 origin, const Color& color, const Color& outline, float edge,
-                  FramePacket& frame) {
+void AppendGlyphs(const TextLayout& layout, Vector2 origin, const Color& color, const Color& outline,
+                  float edge, FramePacket& frame) {
     for (const GlyphQuad& g : layout.glyphs) {
         const Vector2 corners[4] = {g.min, {g.max.x, g.min.y}, g.max, {g.min.x, g.max.y}};
         const Vector2 uvs[4] = {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}};
@@ -77,13 +77,16 @@ void AppendText(const UiText& t, const Font& font, FramePacket& frame) {
     if (t.text.empty() || t.color.a <= 0.0f || t.fontSize <= 0.0f) return;
     static TextLayout layout;  // reused storage: the overlay is laid out every frame
     LayoutText(font, t.text, t.fontSize, t.align, layout);
-    const float x = t.align == TextAlign::Left ? t.min.x : t.align == TextAlign::Right ? t.max.x : (t.min.x + t.max.x) * 0.5f;
+    const float x = t.align == TextAlign::Left    ? t.min.x
+                    : t.align == TextAlign::Right ? t.max.x
+                                                  : (t.min.x + t.max.x) * 0.5f;
     const Vector2 origin(x, (t.min.y + t.max.y) * 0.5f);
     UseRun(frame, nullptr);
     // Outlines first, so that no glyph's outline covers its neighbour's fill.
     if (t.outlineWidth > 0.0f && t.outlineColor.a > 0.0f) {
         const float edge = std::max(0.5f - t.outlineWidth / t.fontSize * font.fieldPerEm(), 0.02f);
-        const Color outline(t.outlineColor.r, t.outlineColor.g, t.outlineColor.b, t.outlineColor.a * t.color.a);
+        const Color outline(t.outlineColor.r, t.outlineColor.g, t.outlineColor.b,
+                            t.outlineColor.a * t.color.a);
         AppendGlyphs(layout, origin, outline, outline, edge, frame);
     }
     AppendGlyphs(layout, origin, t.color, Color::Clear(), 0.5f, frame);
@@ -96,8 +99,10 @@ void AppendOverlay(const UiDrawList& list, FramePacket& frame) {
     static const std::shared_ptr<const Font> font = Fonts::Default(FontWeight::Bold);
     if (font) frame.uiFontAtlas = font->atlas().get();
     for (const auto& item : list.items) {
-        if (const auto* quad = std::get_if<UiQuad>(&item)) AppendQuad(*quad, frame);
-        else if (font) AppendText(std::get<UiText>(item), *font, frame);
+        if (const auto* quad = std::get_if<UiQuad>(&item))
+            AppendQuad(*quad, frame);
+        else if (font)
+            AppendText(std::get<UiText>(item), *font, frame);
     }
     if (!frame.ui.empty() && frame.ui.back().quadCount == 0) frame.ui.pop_back();
 }

@@ -17,6 +17,8 @@ namespace {
 // The folder's files are items of localStorage, which writes synchronously and outlives the tab:
 // "wallop-file:<path>" holds the file's bytes in base64. A failed write (the storage full, or
 // refused in a private window) is reported, once, as a message the caller logs.
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, wallop_folder_restore, (const char* folderText), {
     var folder = UTF8ToString(folderText);
     var prefix = "wallop-file:" + folder + "/";
@@ -34,9 +36,12 @@ EM_JS(void, wallop_folder_restore, (const char* folderText), {
         FS.writeFile(folder + "/" + name, bytes);
     }
 });
+// clang-format on
 
 // Saves every file of the folder that the sync names or whose size or time has changed since it
-// was saved, and forgets the items of files that are gone. Returns 0, or a message (malloc"d).
+// was saved, and forgets the items of files that are gone. Returns 0, or a message for the caller to free.
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(char*, wallop_folder_save, (const char* folderText, const char* syncedText), {
     var folder = UTF8ToString(folderText);
     var synced = UTF8ToString(syncedText);
@@ -74,6 +79,7 @@ EM_JS(char*, wallop_folder_save, (const char* folderText, const char* syncedText
     stringToUTF8(problem, out, size);
     return out;
 });
+// clang-format on
 
 struct Mirror {
     std::string folder;
@@ -95,7 +101,9 @@ struct MirroredFile {
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
-MirroredFile* Of(sqlite3_file* file) { return reinterpret_cast<MirroredFile*>(file); }
+MirroredFile* Of(sqlite3_file* file) {
+    return reinterpret_cast<MirroredFile*>(file);
+}
 
 void Save(const char* synced) {
     Mirror& m = mirror();
@@ -119,23 +127,33 @@ int Read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
 int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     return Of(f)->real()->pMethods->xWrite(Of(f)->real(), data, amount, offset);
 }
-int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Of(f)->real()->pMethods->xTruncate(Of(f)->real(), size); }
+int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+    return Of(f)->real()->pMethods->xTruncate(Of(f)->real(), size);
+}
 int Sync(sqlite3_file* file, int flags) {
     MirroredFile* f = Of(file);
     const int code = f->real()->pMethods->xSync(f->real(), flags);
     if (code == SQLITE_OK && f->path) Save(f->path->c_str());
     return code;
 }
-int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Of(f)->real()->pMethods->xFileSize(Of(f)->real(), size); }
-int Lock(sqlite3_file* f, int level) { return Of(f)->real()->pMethods->xLock(Of(f)->real(), level); }
-int Unlock(sqlite3_file* f, int level) { return Of(f)->real()->pMethods->xUnlock(Of(f)->real(), level); }
+int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return Of(f)->real()->pMethods->xFileSize(Of(f)->real(), size);
+}
+int Lock(sqlite3_file* f, int level) {
+    return Of(f)->real()->pMethods->xLock(Of(f)->real(), level);
+}
+int Unlock(sqlite3_file* f, int level) {
+    return Of(f)->real()->pMethods->xUnlock(Of(f)->real(), level);
+}
 int CheckReservedLock(sqlite3_file* f, int* out) {
     return Of(f)->real()->pMethods->xCheckReservedLock(Of(f)->real(), out);
 }
 int FileControl(sqlite3_file* f, int op, void* arg) {
     return Of(f)->real()->pMethods->xFileControl(Of(f)->real(), op, arg);
 }
-int SectorSize(sqlite3_file* f) { return Of(f)->real()->pMethods->xSectorSize(Of(f)->real()); }
+int SectorSize(sqlite3_file* f) {
+    return Of(f)->real()->pMethods->xSectorSize(Of(f)->real());
+}
 int DeviceCharacteristics(sqlite3_file* f) {
     return Of(f)->real()->pMethods->xDeviceCharacteristics(Of(f)->real());
 }

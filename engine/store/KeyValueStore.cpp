@@ -72,8 +72,8 @@ KeyValueStore::~KeyValueStore() {
     sqlite3_busy_timeout(db_.get(), kClosingWaitMs);
     const size_t count = kept_.size();
     if (!WriteKept())
-        Log::Error("Store: " + filePath_.string() + " is still held by another program; " + std::to_string(count) +
-                   " kept write(s) are lost");
+        Log::Error("Store: " + filePath_.string() + " is still held by another program; " +
+                   std::to_string(count) + " kept write(s) are lost");
 }
 
 bool KeyValueStore::PrepareStatements() {
@@ -81,8 +81,9 @@ bool KeyValueStore::PrepareStatements() {
     return upsert_.Prepare(db, entries_sql::kUpsert) && select_.Prepare(db, entries_sql::kSelect) &&
            exists_.Prepare(db, entries_sql::kExists) && delete_.Prepare(db, entries_sql::kDelete) &&
            deleteAll_.Prepare(db, entries_sql::kDeleteAll) && copy_.Prepare(db, entries_sql::kCopy) &&
-           checkpoint_.Prepare(db, "PRAGMA wal_checkpoint(TRUNCATE)") && begin_.Prepare(db, "BEGIN IMMEDIATE") &&
-           commit_.Prepare(db, "COMMIT") && rollback_.Prepare(db, "ROLLBACK");
+           checkpoint_.Prepare(db, "PRAGMA wal_checkpoint(TRUNCATE)") &&
+           begin_.Prepare(db, "BEGIN IMMEDIATE") && commit_.Prepare(db, "COMMIT") &&
+           rollback_.Prepare(db, "ROLLBACK");
 }
 
 void KeyValueStore::LogFailure(std::string_view action, std::string_view key) const {
@@ -157,7 +158,8 @@ bool KeyValueStore::WriteKept() {
     int code = step(begin_);
     if (IsBusy(code)) return false;
     if (code == SQLITE_DONE && keptDeleteAll_) code = step(deleteAll_);
-    for (auto it = kept_.begin(); code == SQLITE_DONE && it != kept_.end(); ++it) code = Apply(it->first, it->second);
+    for (auto it = kept_.begin(); code == SQLITE_DONE && it != kept_.end(); ++it)
+        code = Apply(it->first, it->second);
     if (code == SQLITE_DONE) code = step(commit_);
     if (code != SQLITE_DONE) {
         const std::string problem = sqlite3_errmsg(db_.get());

@@ -20,10 +20,10 @@ namespace engine {
 /// (store.sqlite3) in the data folder. Every Set and Delete is committed before it returns, so a game
 /// killed right after keeps it; only while another program holds the file's write lock is a write kept
 /// in memory instead (a short wait, never a frame's worth, one warning), read back from there, and
-/// written as soon as the lock goes (RetryKeptWrites, every write, Flush, closing). A Get of a missing key returns the default; a Get of a key holding
-/// anything else than what it reads (another kind, a damaged value, an integer out of the asked range)
-/// says so in the log, keeps the entry aside (KeepUnreadableCopy) and returns the default. Failures are
-/// logged with the key and never throw. Single-threaded.
+/// written as soon as the lock goes (RetryKeptWrites, every write, Flush, closing). A Get of a missing key
+/// returns the default; a Get of a key holding anything else than what it reads (another kind, a damaged
+/// value, an integer out of the asked range) says so in the log, keeps the entry aside (KeepUnreadableCopy)
+/// and returns the default. Failures are logged with the key and never throw. Single-threaded.
 class KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "store.sqlite3";

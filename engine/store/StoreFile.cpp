@@ -125,9 +125,10 @@ bool TakesTheStoresStatements(sqlite3* db, std::string& problem) {
 // Returns sqlite's code: a failure to look (a lock, say) is no verdict on the file.
 int CheckDeclaredTypes(sqlite3* db, std::string& problem) {
     sqlite3_stmt* columns = nullptr;
-    int code = sqlite3_prepare_v2(db, "SELECT name, upper(type), pk FROM pragma_table_info('entries')", -1, &columns,
-                                  nullptr);
-    static constexpr const char* kExpected[][3] = {{"key", "TEXT", "1"}, {"kind", "INTEGER", "0"}, {"value", "ANY", "0"}};
+    int code = sqlite3_prepare_v2(db, "SELECT name, upper(type), pk FROM pragma_table_info('entries')", -1,
+                                  &columns, nullptr);
+    static constexpr const char* kExpected[][3] = {
+        {"key", "TEXT", "1"}, {"kind", "INTEGER", "0"}, {"value", "ANY", "0"}};
     std::string found;
     int count = 0;
     bool matches = true;
@@ -139,8 +140,8 @@ int CheckDeclaredTypes(sqlite3* db, std::string& problem) {
         }
         found += (found.empty() ? "" : ", ") + column[0] + (column[1].empty() ? "" : " " + column[1]) +
                  (column[2] != "0" ? " PRIMARY KEY" : "");
-        matches = matches && count < 3 && column[0] == kExpected[count][0] && column[1] == kExpected[count][1] &&
-                  column[2] == kExpected[count][2];
+        matches = matches && count < 3 && column[0] == kExpected[count][0] &&
+                  column[1] == kExpected[count][1] && column[2] == kExpected[count][2];
         ++count;
         code = SQLITE_OK;
     }
@@ -186,7 +187,8 @@ Attempt TryOpen(const std::filesystem::path& path, Access access) {
         return attempt;
     }
     value.clear();
-    if (int code = QueryText(attempt.db, kFindTable, value); code != SQLITE_OK) return Fail(attempt, code, path);
+    if (int code = QueryText(attempt.db, kFindTable, value); code != SQLITE_OK)
+        return Fail(attempt, code, path);
     // Some other program's table or view of the same name, or ours without its key: of no use to us.
     if (!value.empty() && value != "table")
         return Unusable(attempt, "'entries' is a " + value + ", not a table");
@@ -194,7 +196,8 @@ Attempt TryOpen(const std::filesystem::path& path, Access access) {
         return Unusable(attempt, "unexpected table layout: " + problem);
     if (!value.empty()) {
         std::string problem;
-        if (int code = CheckDeclaredTypes(attempt.db, problem); code != SQLITE_OK) return Fail(attempt, code, path);
+        if (int code = CheckDeclaredTypes(attempt.db, problem); code != SQLITE_OK)
+            return Fail(attempt, code, path);
         if (!problem.empty()) return Unusable(attempt, "unexpected table layout: " + problem);
     }
 
@@ -266,7 +269,8 @@ sqlite3* OpenStoreFile(const std::filesystem::path& path) {
     for (int wait = 1; first.busy && wait < kOpeningWaits; ++wait) {
         Close(first.db, true);
         if (wait == 1)
-            Log::Warning("Store: " + PathText(path) + " is locked by another program; waiting for it to let go");
+            Log::Warning("Store: " + PathText(path) +
+                         " is locked by another program; waiting for it to let go");
         first = TryOpen(path, Access::ReadWrite);
     }
     if (first.problem.empty()) return first.db;

@@ -49,7 +49,9 @@ double Tween::TimeTolerance(double duration) {
     return 1e-6 * (1.0 + duration);
 }
 
-TweenId Tween::Register(Tween* tween) { return Table().Register(tween); }
+TweenId Tween::Register(Tween* tween) {
+    return Table().Register(tween);
+}
 
 void Tween::Unregister() {
     if (id_.IsNull()) return;

@@ -13,9 +13,9 @@ class UiSystem;
 /// A rectangle's place on screen, in pixels with the origin bottom-left.
 struct UiScreenRect {
     Vector2 center{0.0f};
-    Vector2 halfSize{0.0f};  // after scale
+    Vector2 halfSize{0.0f};        // after scale
     float rotationDegrees = 0.0f;  // counter-clockwise
-    Vector2 scale{1.0f};  // screen pixels per local unit along the rectangle's own axes
+    Vector2 scale{1.0f};           // screen pixels per local unit along the rectangle's own axes
 };
 
 /// The rectangle of a UI object, laid out in its parent's rectangle. It lives in the object's
@@ -73,7 +73,7 @@ private:
     Vector2 sizeDelta_{100.0f};
     Vector2 size_{100.0f};
     Vector2 anchorReference_{0.0f};  // parent-local point where the anchored position is zero
-    ObjectId laidOutParent_;  // the parent transform of the last layout (null for a root)
+    ObjectId laidOutParent_;         // the parent transform of the last layout (null for a root)
     bool laidOut_ = false;
 
     UiSystem* system_ = nullptr;  // while registered

@@ -24,7 +24,7 @@ struct UiQuad {
     const Texture* texture = nullptr;
     glm::vec2 uvMin{0.0f, 0.0f};
     glm::vec2 uvMax{1.0f, 1.0f};
-    float fillAmount = 1.0f;  // horizontal fill from the left, 0..1
+    float fillAmount = 1.0f;       // horizontal fill from the left, 0..1
     float rotationDegrees = 0.0f;  // about the rectangle's centre, counter-clockwise
 };
 
@@ -37,7 +37,7 @@ struct UiText {
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
     Color outlineColor{0, 0, 0, 0};  // its alpha is multiplied by color's, so a fade of the text fades it too
-    float outlineWidth = 0.0f;  // pixels; 0 is none
+    float outlineWidth = 0.0f;       // pixels; 0 is none
 };
 
 /// What the UI wants drawn this frame, back to front, after the 3D scene. The UI fills it, the

@@ -21,7 +21,8 @@ void Guarded(Component& target, const char* what, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error("Exception in " + target.TypeName() + " " + what + " on '" + target.name() + "': " + e.what());
+        Log::Error("Exception in " + target.TypeName() + " " + what + " on '" + target.name() +
+                   "': " + e.what());
     } catch (...) {
         Log::Error("Unknown exception in " + target.TypeName() + " " + what + " on '" + target.name() + "'");
     }
@@ -51,7 +52,8 @@ void UiSystem::Unregister(RectTransform& rect) {
 }
 
 void UiSystem::Register(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
     dirty_ = true;
 }
 
@@ -91,7 +93,8 @@ void UiSystem::Rebuild() {
 void UiSystem::Walk(GameObject& object, RectTransform& rect, UiPaint paint) {
     const auto& components = object.components();
     for (const auto& c : components)
-        if (auto* ui = dynamic_cast<UiComponent*>(c.get()); ui && ui->IsAlive() && ui->enabled()) ui->ModifyPaint(paint);
+        if (auto* ui = dynamic_cast<UiComponent*>(c.get()); ui && ui->IsAlive() && ui->enabled())
+            ui->ModifyPaint(paint);
     for (const auto& c : components) {
         auto* ui = dynamic_cast<UiComponent*>(c.get());
         if (!ui || !ui->IsAlive() || !ui->enabled()) continue;

@@ -6,7 +6,8 @@ namespace TessikGames {
 
 void AnalyticsManager::Start() {
     _gameManager->LevelStartEvent.Subscribe(*this, [this](int level) { LevelStartEvent.Raise(level); });
-    _gameManager->LevelCompletedEvent.Subscribe(*this, [this](int level) { LevelCompletedEvent.Raise(level); });
+    _gameManager->LevelCompletedEvent.Subscribe(*this,
+                                                [this](int level) { LevelCompletedEvent.Raise(level); });
     _gameManager->LevelFailEvent.Subscribe(*this, [this](int level) { LevelFailedEvent.Raise(level); });
 }
 

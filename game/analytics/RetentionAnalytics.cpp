@@ -9,7 +9,9 @@
 
 namespace chrono = std::chrono;
 
-std::string RetentionAnalytics::RetentionKey(int day) { return "Day " + std::to_string(day) + " Retention"; }
+std::string RetentionAnalytics::RetentionKey(int day) {
+    return "Day " + std::to_string(day) + " Retention";
+}
 
 std::string RetentionAnalytics::FormatDate(chrono::year_month_day date) {
     char text[16];

@@ -16,7 +16,9 @@ void ServiceAnalyticsHandler::Start() {
 }
 
 // The client is process-wide: a later scene (a test's) must not write into this one's folder.
-void ServiceAnalyticsHandler::OnDestroy() { Analytics::Shutdown(); }
+void ServiceAnalyticsHandler::OnDestroy() {
+    Analytics::Shutdown();
+}
 
 void ServiceAnalyticsHandler::OnLevelStart(int startedLevel) {
     Analytics::SendProgressionEvent(ProgressionStatus::Start, GetLevelId(startedLevel));
@@ -30,4 +32,6 @@ void ServiceAnalyticsHandler::OnLevelComplete(int completedLevel) {
     Analytics::SendProgressionEvent(ProgressionStatus::Complete, GetLevelId(completedLevel));
 }
 
-std::string ServiceAnalyticsHandler::GetLevelId(int level) { return "Level_" + std::to_string(level); }
+std::string ServiceAnalyticsHandler::GetLevelId(int level) {
+    return "Level_" + std::to_string(level);
+}

@@ -40,13 +40,15 @@ void BallController::FixedUpdate() {
     engine::Bounds kept = *_arena;
     kept.Expand(2.0f * kArenaMargin);
     if (!kept.Contains(position)) {
-        engine::Log::Warning(gameObject().name() + " left the arena at x " + std::to_string(position.x) + ", y " +
-                             std::to_string(position.y) + "; back at its thrower's spot");
+        engine::Log::Warning(gameObject().name() + " left the arena at x " + std::to_string(position.x) +
+                             ", y " + std::to_string(position.y) + "; back at its thrower's spot");
         Reset();
     }
 }
 
-void BallController::LateUpdate() { _currentVelocity = _body->velocity(); }
+void BallController::LateUpdate() {
+    _currentVelocity = _body->velocity();
+}
 
 void BallController::OnCollisionEnter(const engine::Collision& collision) {
     if (BallHitParticleCreator* sparks = BallHitParticleCreator::Instance())
@@ -90,7 +92,9 @@ void BallController::ThrowBall(const glm::vec3& velocity) {
     ThrownEvent.Raise(velocity * _velocityFactor);
 }
 
-void BallController::Enable(bool isEnabled) { gameObject().SetActive(isEnabled); }
+void BallController::Enable(bool isEnabled) {
+    gameObject().SetActive(isEnabled);
+}
 
 void BallController::StopMovement() {
     _body->SetVelocity(glm::vec3(0.0f));
@@ -117,6 +121,10 @@ void BallController::OnBallPassedThroughBasket() {
     PassedThroughBasketEvent.Raise();
 }
 
-glm::vec3 BallController::Velocity() const { return _body->velocity(); }
+glm::vec3 BallController::Velocity() const {
+    return _body->velocity();
+}
 
-void BallController::SetVelocity(const glm::vec3& velocity) { _body->SetVelocity(velocity); }
+void BallController::SetVelocity(const glm::vec3& velocity) {
+    _body->SetVelocity(velocity);
+}

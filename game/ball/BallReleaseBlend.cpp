@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "game/ball/BallController.h"
 
-void BallReleaseBlend::Awake() { _ballController->ThrownEvent.Subscribe(this, &BallReleaseBlend::OnThrown); }
+void BallReleaseBlend::Awake() {
+    _ballController->ThrownEvent.Subscribe(this, &BallReleaseBlend::OnThrown);
+}
 
 void BallReleaseBlend::OnThrown(glm::vec3) {
     _offset = _heldBall->position() - transform().position();

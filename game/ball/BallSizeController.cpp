@@ -8,7 +8,9 @@ void BallSizeController::Awake() {
     _currentScale = _scale;
 }
 
-float BallSizeController::GetSize() const { return _collider->radius() * _currentScale.x; }
+float BallSizeController::GetSize() const {
+    return _collider->radius() * _currentScale.x;
+}
 
 void BallSizeController::UpgradeSize(float sizeUpgradeFactor) {
     _currentScale = _scale + _scale * sizeUpgradeFactor;

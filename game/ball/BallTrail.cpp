@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
-void BallTrail::OnDisable() { Hide(); }
+void BallTrail::OnDisable() {
+    Hide();
+}
 
 void BallTrail::Hide() {
     _recent.clear();

@@ -10,7 +10,8 @@ void BlastFlyers::Awake() {
         const TextFlyer::OutlineFont font = thrower.font;
         ball->HitBrickWallEvent.Subscribe(*this, [ball, font](int count) {
             TextFlyer* flyer = TextFlyer::Instance();
-            if (count > 0 && flyer) flyer->SpawnText(ball->transform().position(), "+" + std::to_string(count), font);
+            if (count > 0 && flyer)
+                flyer->SpawnText(ball->transform().position(), "+" + std::to_string(count), font);
         });
     }
 }

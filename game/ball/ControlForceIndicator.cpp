@@ -19,7 +19,9 @@ void ControlForceIndicator::Awake() {
     _gameManager->LevelRestartEvent.Subscribe(*this, [this](int) { Show(false); });
 }
 
-void ControlForceIndicator::Show(bool isShown) { _arrowRenderer->SetEnabled(isShown); }
+void ControlForceIndicator::Show(bool isShown) {
+    _arrowRenderer->SetEnabled(isShown);
+}
 
 void ControlForceIndicator::Update() {
     if (!_joystickControl->HasMoved()) return;

@@ -6,8 +6,10 @@
 
 void HandBallController::Update() {
     if (!_shouldFollowPosition) return;
-    _moveToPosition = _joystickControl->HasMoved() ? -_joystickControl->Direction() * _maxRadius : glm::vec3(0.0f);
-    _ballView->SetLocalPosition(engine::Mathf::Lerp(_ballView->localPosition(), _moveToPosition, _followFactor));
+    _moveToPosition =
+        _joystickControl->HasMoved() ? -_joystickControl->Direction() * _maxRadius : glm::vec3(0.0f);
+    _ballView->SetLocalPosition(
+        engine::Mathf::Lerp(_ballView->localPosition(), _moveToPosition, _followFactor));
 }
 
 void HandBallController::ThrowBall() {

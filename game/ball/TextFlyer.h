@@ -12,8 +12,8 @@ namespace engine {
 class TextLabel;
 }
 
-/// The scene's one maker of floating amounts ("+1$" where a ball scored, "+5" where a blast was): a copy of the flyer template rises,
-/// grows and fades in on real time, then goes.
+/// The scene's one maker of floating amounts ("+1$" where a ball scored, "+5" where a blast was): a copy of
+/// the flyer template rises, grows and fades in on real time, then goes.
 class TextFlyer : public Singleton<TextFlyer> {
 public:
     /// How an amount is drawn. The game has one font, so gains and losses differ by fill and outline.

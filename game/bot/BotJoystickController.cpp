@@ -7,4 +7,6 @@ glm::vec3 BotJoystickController::Direction() const {
     return length < 1e-5f ? glm::vec3(0.0f) : _arrowVector / length;
 }
 
-float BotJoystickController::Distance() const { return glm::length(_arrowVector); }
+float BotJoystickController::Distance() const {
+    return glm::length(_arrowVector);
+}

@@ -18,7 +18,9 @@ public:
     /// Every bot bar is reset.
     void Reset();
 
-    const std::vector<LevelProgressController*>& BotProgressControllers() const { return _botProgressControllers; }
+    const std::vector<LevelProgressController*>& BotProgressControllers() const {
+        return _botProgressControllers;
+    }
 
 private:
     std::vector<LevelProgressController*> _botProgressControllers;

@@ -24,7 +24,8 @@ engine::Vector3 FrameBox(const FramingInput& input) {
     return {0.5f * (min.x + max.x), y, min.z - distance};
 }
 
-void FreeBand(const ScreenInsets& insets, engine::Vector2 reference, float aspect, float& bottom, float& top) {
+void FreeBand(const ScreenInsets& insets, engine::Vector2 reference, float aspect, float& bottom,
+              float& top) {
     // The overlay fits its reference rectangle whole: screen pixels per reference pixel over the
     // screen's height depends on the aspect alone.
     const float scaleOverHeight = std::min(aspect / reference.x, 1.0f / reference.y);

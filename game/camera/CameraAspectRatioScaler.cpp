@@ -8,10 +8,13 @@ void CameraAspectRatioScaler::Awake() {
     Apply();
 }
 
-void CameraAspectRatioScaler::Update() { Apply(); }
+void CameraAspectRatioScaler::Update() {
+    Apply();
+}
 
 float CameraAspectRatioScaler::Correction(float cameraAspect) const {
-    if (_referenceResolution.x == 0.0f || _referenceResolution.y == 0.0f || !(cameraAspect > 0.0f)) return 0.0f;
+    if (_referenceResolution.x == 0.0f || _referenceResolution.y == 0.0f || !(cameraAspect > 0.0f))
+        return 0.0f;
     return 1.0f - (_referenceResolution.x / _referenceResolution.y) / cameraAspect;
 }
 

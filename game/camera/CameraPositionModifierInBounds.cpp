@@ -11,5 +11,6 @@ void CameraPositionModifierInBounds::UpdateBounds() {
     camera.UpdateBounds();
     _cameraBounds = camera.Bounds();
     const engine::Bounds& worldBounds = world.Bounds();
-    _bounds = engine::Bounds(worldBounds.center, glm::max(engine::Vector3(0.0f), worldBounds.size() - _cameraBounds.size()));
+    _bounds = engine::Bounds(worldBounds.center,
+                             glm::max(engine::Vector3(0.0f), worldBounds.size() - _cameraBounds.size()));
 }

@@ -7,10 +7,14 @@
 /// Keeps the camera's visible rectangle inside the world's: the follow point is clamped into the
 /// world box shrunk by the view's size, pinned to the world's centre on an axis where the view is
 /// the larger. Both boxes are measured once, at creation.
-class CameraPositionModifierInBounds : public engine::Component, public IPositionModifier, public IBoundsProvider {
+class CameraPositionModifierInBounds : public engine::Component,
+                                       public IPositionModifier,
+                                       public IBoundsProvider {
 public:
     void Awake() override { UpdateBounds(); }
-    engine::Vector3 Modify(const engine::Vector3& position) override { return _bounds.ClosestPoint(position); }
+    engine::Vector3 Modify(const engine::Vector3& position) override {
+        return _bounds.ClosestPoint(position);
+    }
     const engine::Bounds& Bounds() const override { return _bounds; }
     void UpdateBounds() override;
 

@@ -13,11 +13,11 @@ void CameraShakeFeedback::Awake() {
             if (bricks > 0) _shakeableTransform->InduceStress(BlastStress(bricks));
         });
     for (PlayerController* character : _characters)
-        character->OpponentBallHitEvent.Subscribe(*this,
-                                                  [this] { _shakeableTransform->InduceStress(_characterHitStress); });
+        character->OpponentBallHitEvent.Subscribe(
+            *this, [this] { _shakeableTransform->InduceStress(_characterHitStress); });
     if (_basket)
-        _basket->BallPassedEvent.Subscribe(*this,
-                                           [this](BallController*) { _shakeableTransform->InduceStress(_basketStress); });
+        _basket->BallPassedEvent.Subscribe(
+            *this, [this](BallController*) { _shakeableTransform->InduceStress(_basketStress); });
 }
 
 float CameraShakeFeedback::BlastStress(int bricks) const {

@@ -19,8 +19,8 @@ void LookAtCameraFollower::Awake() {
 void LookAtCameraFollower::Update() {
     if (_shouldFollow) UpdateGoal();
     engine::Transform& node = transform();
-    node.SetPosition(engine::Mathf::SmoothDamp(node.position(), _moveToPosition, _movementSmoothVelocity, _smoothTime,
-                                               _maxSpeed, time().deltaTime()));
+    node.SetPosition(engine::Mathf::SmoothDamp(node.position(), _moveToPosition, _movementSmoothVelocity,
+                                               _smoothTime, _maxSpeed, time().deltaTime()));
     UpdateRotation();
 }
 
@@ -41,7 +41,8 @@ void LookAtCameraFollower::UpdateGoal() {
     Quaternion heading = Rotation::Identity();
     if (_shouldLookAt && _followRotationY)
         heading = Rotation::AngleAxis(_target->eulerAngles().y, {0.0f, 1.0f, 0.0f});
-    _moveToPosition = FollowPosition(*_target, _followX, _followY, _followZ) + RelativeRotation() * heading * _offset;
+    _moveToPosition =
+        FollowPosition(*_target, _followX, _followY, _followZ) + RelativeRotation() * heading * _offset;
 }
 
 void LookAtCameraFollower::UpdateRotation() {

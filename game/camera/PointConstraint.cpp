@@ -1,7 +1,7 @@
 #include "game/camera/PointConstraint.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
 void PointConstraint::FixedUpdate() {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtils.h"
 #include "engine/math/Perlin.h"
@@ -11,7 +11,9 @@
 
 namespace {
 /// Noise mapped to [-1, 1].
-float Signed(float x, float y) { return 2.0f * engine::Perlin::Noise(x, y) - 1.0f; }
+float Signed(float x, float y) {
+    return 2.0f * engine::Perlin::Noise(x, y) - 1.0f;
+}
 }  // namespace
 
 void ShakeableTransform::Awake() {
@@ -24,7 +26,9 @@ void ShakeableTransform::InduceStress(float stress) {
     if (trauma > 0.0f) SetEnabled(true);
 }
 
-float ShakeableTransform::Shake() const { return std::pow(trauma, traumaExponent); }
+float ShakeableTransform::Shake() const {
+    return std::pow(trauma, traumaExponent);
+}
 
 void ShakeableTransform::Update() {
     const float s = Shake();

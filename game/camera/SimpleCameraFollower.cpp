@@ -1,7 +1,7 @@
 #include "game/camera/SimpleCameraFollower.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/MathUtils.h"
 #include "game/camera/CameraDeadZoneHandler.h"
 #include "game/camera/FollowPosition.h"
@@ -30,8 +30,8 @@ void SimpleCameraFollower::Update() {
     engine::Transform& node = transform();
     const engine::Vector3 position = node.position();
     if (position == _moveToPosition && _smoothVelocity == engine::Vector3(0.0f)) return;
-    node.SetPosition(engine::Mathf::SmoothDamp(position, _moveToPosition, _smoothVelocity, _smoothTime, _maxSpeed,
-                                               time().deltaTime()));
+    node.SetPosition(engine::Mathf::SmoothDamp(position, _moveToPosition, _smoothVelocity, _smoothTime,
+                                               _maxSpeed, time().deltaTime()));
 }
 
 void SimpleCameraFollower::UpdatePositionImmediately() {
@@ -47,9 +47,13 @@ void SimpleCameraFollower::OnLevelLoaded(int levelIndex) {
     UpdatePositionImmediately();
 }
 
-void SimpleCameraFollower::ToMenu(int) { _offset = _menuOffset; }
+void SimpleCameraFollower::ToMenu(int) {
+    _offset = _menuOffset;
+}
 
-void SimpleCameraFollower::ToPlay(int) { _offset = _playOffset; }
+void SimpleCameraFollower::ToPlay(int) {
+    _offset = _playOffset;
+}
 
 void SimpleCameraFollower::UpdateGoal() {
     engine::Vector3 follow = FollowPosition(*_target, _followX, _followY, _followZ);

@@ -3,9 +3,13 @@
 #include "game/economy/UpgradeProvider.h"
 #include "game/flow/LevelManager.h"
 
-int AbstractUpgradeHandler::GetLevel() const { return _upgradeProvider->GetLevel(); }
+int AbstractUpgradeHandler::GetLevel() const {
+    return _upgradeProvider->GetLevel();
+}
 
-bool AbstractUpgradeHandler::IsAtTop() const { return _upgradeProvider->IsAtTop(); }
+bool AbstractUpgradeHandler::IsAtTop() const {
+    return _upgradeProvider->IsAtTop();
+}
 
 void AbstractUpgradeHandler::Upgrade() {
     _upgradeProvider->Upgrade();

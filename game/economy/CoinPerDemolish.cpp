@@ -20,6 +20,10 @@ int CoinPerDemolish::AmountWith(float multiplier) const {
     return MultiplyCoins(multiplier, forBricks);
 }
 
-int CoinPerDemolish::CoinAmount() const { return AmountWith(_multiplier); }
+int CoinPerDemolish::CoinAmount() const {
+    return AmountWith(_multiplier);
+}
 
-int CoinPerDemolish::PlayedCoinAmount() const { return AmountWith(_playedMultiplier.value_or(_multiplier)); }
+int CoinPerDemolish::PlayedCoinAmount() const {
+    return AmountWith(_playedMultiplier.value_or(_multiplier));
+}

@@ -7,8 +7,9 @@
 void DecidedLevelReward::Start() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
-    manager->LevelCompletedEvent.Subscribe(
-        *this, [this](int) { _wallet->KeepReward(LevelReward::ForWin(*_coinPerLevelUp, *_coinPerDemolish)); });
-    manager->LevelFailEvent.Subscribe(*this,
-                                      [this](int) { _wallet->KeepReward(LevelReward::ForLoss(*_coinPerDemolish)); });
+    manager->LevelCompletedEvent.Subscribe(*this, [this](int) {
+        _wallet->KeepReward(LevelReward::ForWin(*_coinPerLevelUp, *_coinPerDemolish));
+    });
+    manager->LevelFailEvent.Subscribe(
+        *this, [this](int) { _wallet->KeepReward(LevelReward::ForLoss(*_coinPerDemolish)); });
 }

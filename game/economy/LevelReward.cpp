@@ -12,5 +12,6 @@ int LevelReward::ForWin(const CoinPerLevelUp& coinPerLevelUp, const CoinPerDemol
 }
 
 int LevelReward::ForLoss(const CoinPerDemolish& coinPerDemolish) {
-    return std::max(coinPerDemolish.PlayedCoinAmount(), engine::Random::Range(kConsolationMin, kConsolationMax + 1));
+    return std::max(coinPerDemolish.PlayedCoinAmount(),
+                    engine::Random::Range(kConsolationMin, kConsolationMax + 1));
 }

@@ -55,7 +55,8 @@ void PlayerCoinManager::Load() {
     if (_refusedStoredBalance) {
         engine::KeyValueStore::Current()->KeepUnreadableCopy(
             _settings->StoreKey(), TypeName() + " on '" + name() + "': the stored balance " +
-                                       std::to_string(*_refusedStoredBalance) + " is negative; starting at 0");
+                                       std::to_string(*_refusedStoredBalance) +
+                                       " is negative; starting at 0");
         (void)DeleteStoredEntry();
     }
     _totalCoinsBuckup = _totalCoins;
@@ -65,8 +66,8 @@ void PlayerCoinManager::Load() {
 void PlayerCoinManager::PayOwedReward(const char* when) {
     if (_pendingReward <= 0) return;
     const int owed = _pendingReward;
-    engine::Log::Info(TypeName() + " on '" + name() + "': paying a level's reward of " + std::to_string(owed) +
-                      " coins; " + when);
+    engine::Log::Info(TypeName() + " on '" + name() + "': paying a level's reward of " +
+                      std::to_string(owed) + " coins; " + when);
     PayReward(owed);
 }
 
@@ -81,7 +82,8 @@ void PlayerCoinManager::SaveOrSay(const std::string& what) {
         Save(true);
     } catch (const std::exception& e) {
         // The player keeps it for this run; the log says it was not stored.
-        engine::Log::Error(TypeName() + " on '" + name() + "': " + what + " could not be stored: " + e.what());
+        engine::Log::Error(TypeName() + " on '" + name() + "': " + what +
+                           " could not be stored: " + e.what());
     }
 }
 
@@ -118,7 +120,9 @@ void PlayerCoinManager::AddMoneyForDebug(int value) {
     if (_tryToAddDebugMoneyCount < std::numeric_limits<int>::max()) ++_tryToAddDebugMoneyCount;
 }
 
-std::string PlayerCoinManager::Minify(double value) { return LongInt::MinifyDouble(value); }
+std::string PlayerCoinManager::Minify(double value) {
+    return LongInt::MinifyDouble(value);
+}
 
 void PlayerCoinManager::OnLevelRestart(int /*levelIndex*/) {
     // The counter counts from what it showed to the refunded balance.

@@ -24,7 +24,8 @@ int PlayerUpgradeManager::GetLevel(int i) const {
 int PlayerUpgradeManager::GetPrice(int i) const {
     const AbstractUpgradeHandler* handler = Handler(i);
     if (!handler) return std::numeric_limits<int>::max();
-    const int64_t price = int64_t{_priceBase} + int64_t{_deltaPricePerLevel} * (int64_t{handler->GetLevel()} - 1);
+    const int64_t price =
+        int64_t{_priceBase} + int64_t{_deltaPricePerLevel} * (int64_t{handler->GetLevel()} - 1);
     return CoinMath::Saturate(std::max<int64_t>(price, 0));
 }
 

@@ -13,7 +13,9 @@ void UpgradeButton::Init() {
     _upgradeButton->onClick.Subscribe(this, &UpgradeButton::OnUpgradeClicked);
 }
 
-void UpgradeButton::SetHeader(std::string header) { _headerText->SetText(std::move(header)); }
+void UpgradeButton::SetHeader(std::string header) {
+    _headerText->SetText(std::move(header));
+}
 
 void UpgradeButton::SetPrice(int price) {
     _price = price;
@@ -28,7 +30,9 @@ void UpgradeButton::SetAtTop(bool atTop) {
     SetPrice(_price);
 }
 
-void UpgradeButton::SetLevel(int level) { _levelText->SetText("Lvl " + std::to_string(level)); }
+void UpgradeButton::SetLevel(int level) {
+    _levelText->SetText("Lvl " + std::to_string(level));
+}
 
 void UpgradeButton::Reset() {
     Init();
@@ -58,4 +62,6 @@ void UpgradeButton::ChangeButtonState(bool isButtonActive) {
     transform().SetLocalScale(glm::vec3(isButtonActive ? _activeScaleFactor : _inactiveScaleFactor));
 }
 
-bool UpgradeButton::CanAfford() const { return _playerCoinManager->HasEnoughCoin(_price); }
+bool UpgradeButton::CanAfford() const {
+    return _playerCoinManager->HasEnoughCoin(_price);
+}

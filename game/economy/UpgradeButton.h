@@ -17,8 +17,9 @@ class PlayerCoinManager;
 /// button pays the price and raises UpgradeEvent; the owner then raises the upgrade and sets the new
 /// level and price. Available (pressable, full size) while the wallet holds the price and the upgrade
 /// is below its top, judged at every coin change and every price or top change. At the top the price
-/// reads kTopText and nothing is sold: a raise there would change nothing. The price display shows at each Reset when affordable
-/// and hides once the balance drops below the price. Selling for a video is declared but off.
+/// reads kTopText and nothing is sold: a raise there would change nothing. The price display shows at each
+/// Reset when affordable and hides once the balance drops below the price. Selling for a video is declared
+/// but off.
 class UpgradeButton : public engine::Component {
 public:
     engine::Event<> UpgradeEvent;

@@ -9,7 +9,9 @@
 #include "game/flow/TimeScaleController.h"
 
 namespace {
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 }  // namespace
 
 void GameDifficultyController::Start() {
@@ -21,7 +23,9 @@ void GameDifficultyController::Start() {
 void GameDifficultyController::UpdateDifficulties() {
     const float index = static_cast<float>(_levelManager->CurrentLevelIndex());
     const Level* level = _levelManager->LoadedLevel();
-    const auto own = [level](std::optional<float> Level::*lever) { return level ? level->*lever : std::nullopt; };
+    const auto own = [level](std::optional<float> Level::*lever) {
+        return level ? level->*lever : std::nullopt;
+    };
     _botThrowingVectorProvider->SetDifficulty(
         own(&Level::_botDifficulty).value_or(Clamp01(_deltaDifficultyPerLevel * index)));
     _basketScaler->SetScaleLerpFactor(Clamp01(_deltaScaleFactorPerLevel * index));

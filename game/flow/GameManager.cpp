@@ -25,7 +25,9 @@ void GameManager::Start() {
     _mainMenuPopup->PopupHiddenCallback = [this] { OnGameStart(); };
 }
 
-int GameManager::CurrentIndex() const { return _levelManager->CurrentLevelIndex(); }
+int GameManager::CurrentIndex() const {
+    return _levelManager->CurrentLevelIndex();
+}
 
 void GameManager::OnGameStart() {
     _uiController->OnGameStart();
@@ -81,7 +83,9 @@ float GameManager::ProgressTowardWin(float ratio) const {
     return share > 0.0f ? std::min(share, 1.0f) : 0.0f;  // an empty wall's NaN shows as nothing done
 }
 
-void GameManager::OnLevelProgress(float ratio) { _uiController->SetLevelProgress(ProgressTowardWin(ratio)); }
+void GameManager::OnLevelProgress(float ratio) {
+    _uiController->SetLevelProgress(ProgressTowardWin(ratio));
+}
 
 void GameManager::OnLevelUp(int /*nextLevelIndex*/) {
     _isGameStarted = false;

@@ -29,7 +29,6 @@ protected:
     void StartPlayForTests() { _isGameStarted = true; }
 
 public:
-
     MainMenuPopup* _mainMenuPopup = nullptr;
     /// Seconds of game time between a win and the level-up panel.
     float _levelUpPanelDelay = 3.0f;

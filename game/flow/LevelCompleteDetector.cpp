@@ -8,18 +8,25 @@
 
 namespace {
 /// A side the scene has not given a counter yet has knocked nothing loose.
-int BricksOf(const PlayerDemolishScoreManager* counter) { return counter ? counter->GetDemolishedBrickCount() : 0; }
+int BricksOf(const PlayerDemolishScoreManager* counter) {
+    return counter ? counter->GetDemolishedBrickCount() : 0;
+}
 }  // namespace
 
 void LevelCompleteDetector::Awake() {
     Singleton::Awake();
     if (_mainPlayerScoreManager)
-        _mainPlayerScoreManager->BallCollectedEvent.Subscribe(this, &LevelCompleteDetector::OnMainPlayerBallCollected);
-    if (_botScoreManager) _botScoreManager->BallCollectedEvent.Subscribe(this, &LevelCompleteDetector::OnWrongAction);
-    if (_gameManager) _gameManager->LevelCompletedEvent.Subscribe(this, &LevelCompleteDetector::OnLevelCompleted);
+        _mainPlayerScoreManager->BallCollectedEvent.Subscribe(
+            this, &LevelCompleteDetector::OnMainPlayerBallCollected);
+    if (_botScoreManager)
+        _botScoreManager->BallCollectedEvent.Subscribe(this, &LevelCompleteDetector::OnWrongAction);
+    if (_gameManager)
+        _gameManager->LevelCompletedEvent.Subscribe(this, &LevelCompleteDetector::OnLevelCompleted);
 }
 
-bool LevelCompleteDetector::IsGameStarted() const { return _gameManager && _gameManager->IsGameStarted(); }
+bool LevelCompleteDetector::IsGameStarted() const {
+    return _gameManager && _gameManager->IsGameStarted();
+}
 
 void LevelCompleteDetector::OnProgressUpdated() {
     if (!IsGameStarted()) return;
@@ -29,7 +36,8 @@ void LevelCompleteDetector::OnProgressUpdated() {
     const float ratio = static_cast<float>(player + bot) / static_cast<float>(_totalBrickCountToDemolish);
     LevelProgressUpdateEvent.Raise(ratio);
 
-    if (!(ratio * 100.0f + engine::Mathf::kEpsilon >= _demolishPercentToCompleteLevel) || _isDispatchedFinishEvent)
+    if (!(ratio * 100.0f + engine::Mathf::kEpsilon >= _demolishPercentToCompleteLevel) ||
+        _isDispatchedFinishEvent)
         return;
     _isDispatchedFinishEvent = true;
     // The progress event's handlers may have ended play meanwhile.
@@ -51,7 +59,9 @@ void LevelCompleteDetector::OnWrongAction(int count) {
     if (IsGameStarted()) LevelFailedEvent.Raise();
 }
 
-void LevelCompleteDetector::OnLevelCompleted(int) { PlayWinAnimation(); }
+void LevelCompleteDetector::OnLevelCompleted(int) {
+    PlayWinAnimation();
+}
 
 void LevelCompleteDetector::PlayWinAnimation() {
     if (_winAnimPlayer) _winAnimPlayer->Play();

@@ -18,7 +18,8 @@ const LevelData* LevelDataProvider::PickPastTheEnd() {
         // One level, or only the first can be played: play goes on with it rather than stopping.
         for (const LevelData& data : _levelData)
             if (data.IsPlayable()) return &data;
-        engine::Log::Error("No level to play: none of the " + std::to_string(count) + " level(s) has content");
+        engine::Log::Error("No level to play: none of the " + std::to_string(count) +
+                           " level(s) has content");
         return nullptr;
     }
     // The same draws as a plain pick from 1 to count - 1 while every entry plays.

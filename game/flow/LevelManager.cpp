@@ -43,14 +43,15 @@ void LevelManager::LoadLevel(int levelIndex) {
         return;
     }
     if (index != levelIndex) {
-        engine::Log::Warning("Level index " + std::to_string(levelIndex) + " cannot be played; playing level index " +
-                             std::to_string(index) + " instead");
+        engine::Log::Warning("Level index " + std::to_string(levelIndex) +
+                             " cannot be played; playing level index " + std::to_string(index) + " instead");
         _currentLevelIndex = index;
     }
     // Past the authored levels every level index stays valid, each playing one of them (LevelDataProvider).
     if (const size_t authored = _levelDataProvider->_levelData.size(); static_cast<size_t>(index) >= authored)
-        engine::Log::Info("Level index " + std::to_string(index) + " lies past the " + std::to_string(authored) +
-                          " authored levels; it plays " + _currentLevelData->description);
+        engine::Log::Info("Level index " + std::to_string(index) + " lies past the " +
+                          std::to_string(authored) + " authored levels; it plays " +
+                          _currentLevelData->description);
 
     _basketController->transform().SetPosition(level->GetBasketPosition());
     _shouldEnableBot = level->ShouldEnableBot();
@@ -102,7 +103,9 @@ void LevelManager::LoadNextLevel() {
     NextLevelLoadedEvent.Raise(_currentLevelIndex);
 }
 
-void LevelManager::LevelRestart() { LevelRestartEvent.Raise(_currentLevelIndex); }
+void LevelManager::LevelRestart() {
+    LevelRestartEvent.Raise(_currentLevelIndex);
+}
 
 void LevelManager::OnLevelCompleted() {
     // Written through at once: a player who quits after winning starts on the next level.
@@ -111,6 +114,10 @@ void LevelManager::OnLevelCompleted() {
     LevelUpEvent.Raise(NextLevelIndex());
 }
 
-void LevelManager::OnLevelFailed() { LevelFailedEvent.Raise(); }
+void LevelManager::OnLevelFailed() {
+    LevelFailedEvent.Raise();
+}
 
-void LevelManager::OnLevelProgressUpdated(float ratio) { LevelProgressUpdateEvent.Raise(ratio); }
+void LevelManager::OnLevelProgressUpdated(float ratio) {
+    LevelProgressUpdateEvent.Raise(ratio);
+}

@@ -14,6 +14,10 @@ void TimeScaleController::Awake() {
     _gameManager->LevelRestartEvent.Subscribe(*this, [this](int) { OnNormal(); });
 }
 
-void TimeScaleController::OnSlow(glm::vec3) { scene().time().SetTimeScale(_slowTimeScale); }
+void TimeScaleController::OnSlow(glm::vec3) {
+    scene().time().SetTimeScale(_slowTimeScale);
+}
 
-void TimeScaleController::OnNormal() { scene().time().SetTimeScale(NormalTimeScale()); }
+void TimeScaleController::OnNormal() {
+    scene().time().SetTimeScale(NormalTimeScale());
+}

@@ -20,7 +20,9 @@ public:
     /// Position in the normal range, 0 to 1; takes effect at the next return to normal speed.
     void SetDifficulty(float difficulty) { _difficulty = difficulty; }
     /// The level's own normal speed, or the range at the difficulty.
-    float NormalTimeScale() const { return _levelNormalTimeScale.value_or(_normalTimeScaleRange.Lerp(_difficulty)); }
+    float NormalTimeScale() const {
+        return _levelNormalTimeScale.value_or(_normalTimeScaleRange.Lerp(_difficulty));
+    }
 
     JoystickControl* _joystickControl = nullptr;
     /// From the first level (min) to the hardest (max).

@@ -11,7 +11,8 @@ void ViewManager::Start() {
 
 void ViewManager::SetColors() {
     if (_colors.empty()) return;
-    _ground->SetColor(_colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_colors.size())))].Ground);
+    _ground->SetColor(
+        _colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_colors.size())))].Ground);
 }
 
 void ViewManager::OnDestroy() {

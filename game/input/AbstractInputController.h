@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Event.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 /// The pointer layer: tap, move and release of the primary pointer, in camera space.
 class AbstractInputController : public engine::Component {

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Event.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 /// The joystick both sides throw with: an anchor and a drag vector, fed by the pointer (the
 /// player) or by code (the bot).

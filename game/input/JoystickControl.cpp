@@ -27,20 +27,26 @@ void JoystickControl::Awake() {
     _inputController->MouseReleaseEvent.Subscribe(this, &JoystickControl::OnRelease);
 }
 
-bool JoystickControl::IsGameStarted() const { return _gameManager && _gameManager->IsGameStarted(); }
+bool JoystickControl::IsGameStarted() const {
+    return _gameManager && _gameManager->IsGameStarted();
+}
 
 bool JoystickControl::HasMoved() const {
     return glm::dot(_arrowVector, _arrowVector) > _minDistance * _minDistance;
 }
 
-float JoystickControl::Distance() const { return glm::length(_arrowVector); }
+float JoystickControl::Distance() const {
+    return glm::length(_arrowVector);
+}
 
 void JoystickControl::Clear() {
     _direction = glm::vec3(0.0f);
     _arrowVector = glm::vec3(0.0f);
 }
 
-void JoystickControl::CalculateTapPosition() { _basePosition = _currentPosition - Normalized(_arrowVector) * _maxDistance; }
+void JoystickControl::CalculateTapPosition() {
+    _basePosition = _currentPosition - Normalized(_arrowVector) * _maxDistance;
+}
 
 void JoystickControl::OnLevelStart(int) {
     const engine::InputState& input = scene().input();

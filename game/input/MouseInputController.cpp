@@ -27,7 +27,8 @@ float MouseInputController::PixelsPerUnit() const {
     return static_cast<float>(std::max(1, std::min(screen.width, screen.height))) / _unitsPerShortSide;
 }
 
-glm::vec3 MouseInputController::ConvertMousePositionToCameraSpace(const glm::vec3& mousePositionInScreenSpace) const {
+glm::vec3 MouseInputController::ConvertMousePositionToCameraSpace(
+    const glm::vec3& mousePositionInScreenSpace) const {
     const engine::ScreenSize& screen = scene().screen();
     const glm::vec2 centre(0.5f * static_cast<float>(screen.width), 0.5f * static_cast<float>(screen.height));
     const glm::vec2 fromCentre = (glm::vec2(mousePositionInScreenSpace) - centre) / PixelsPerUnit();

@@ -4,6 +4,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/player/UprightTorque.h"
 
-void BodyRotationStabilizer::Awake() { _rigidBody = gameObject().GetComponent<engine::Rigidbody>(); }
+void BodyRotationStabilizer::Awake() {
+    _rigidBody = gameObject().GetComponent<engine::Rigidbody>();
+}
 
-void BodyRotationStabilizer::FixedUpdate() { ApplyUprightTorque(*_rigidBody, kGain); }
+void BodyRotationStabilizer::FixedUpdate() {
+    ApplyUprightTorque(*_rigidBody, kGain);
+}

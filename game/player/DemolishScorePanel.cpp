@@ -4,4 +4,6 @@
 
 #include "engine/ui/UiLabel.h"
 
-void DemolishScorePanel::SetScore(int score) { _scoreText->SetText(std::to_string(score)); }
+void DemolishScorePanel::SetScore(int score) {
+    _scoreText->SetText(std::to_string(score));
+}

@@ -31,7 +31,8 @@ void EyesController::Start() {
 
 Vector3 EyesController::Gaze() const {
     if (_joystickControl->HasMoved())
-        return _joystickControl->Direction() * (_joystickControl->DistanceFactor() * _lookToTargetFactor) + kTowardViewer;
+        return _joystickControl->Direction() * (_joystickControl->DistanceFactor() * _lookToTargetFactor) +
+               kTowardViewer;
     if (!_cameraTransform) return kTowardViewer;
     const Vector3 toCamera = _cameraTransform->position() - transform().position();
     const float length = glm::length(toCamera);
@@ -52,7 +53,8 @@ void EyesController::Follow(engine::Transform& eye, const Vector3& gaze, const V
     constexpr float kSettledDot = 0.9999996f;  // within 0.05°
     const Vector3 goal = restPosition + shift;
     const Vector3 offset = eye.localPosition() - goal;
-    if (glm::dot(eye.forward(), glm::normalize(gaze)) > kSettledDot && glm::dot(offset, offset) < 1e-12f) return;
+    if (glm::dot(eye.forward(), glm::normalize(gaze)) > kSettledDot && glm::dot(offset, offset) < 1e-12f)
+        return;
     const engine::Quaternion present = eye.rotation();
     const engine::Quaternion looking = Rotation::FromToRotation(eye.forward(), gaze) * present;
     eye.SetRotation(Rotation::Slerp(present, looking, kTurnShare));

@@ -69,7 +69,8 @@ FigureAnimator::Offset FigureAnimator::Evaluate(State state, float clock) const 
     switch (state) {
         case State::Moving: {
             const float speed = GetFloat(kSpeed);
-            const float amount = speed < kStillSpeed || _fullSpeed <= 0.0f ? 0.0f : Mathf::Clamp01(speed / _fullSpeed);
+            const float amount =
+                speed < kStillSpeed || _fullSpeed <= 0.0f ? 0.0f : Mathf::Clamp01(speed / _fullSpeed);
             const float stretch = _wobble * amount * std::sin(2.0f * Mathf::kPi * _wobbleRate * clock);
             offset.scale = {1.0f - 0.5f * stretch, 1.0f + stretch, 1.0f - 0.5f * stretch};
             break;
@@ -90,7 +91,8 @@ FigureAnimator::Offset FigureAnimator::Evaluate(State state, float clock) const 
 }
 
 FigureAnimator::Offset FigureAnimator::Blend(const Offset& a, const Offset& b, float t) {
-    return {Mathf::Lerp(a.position, b.position, t), Mathf::Lerp(a.roll, b.roll, t), Mathf::Lerp(a.scale, b.scale, t)};
+    return {Mathf::Lerp(a.position, b.position, t), Mathf::Lerp(a.roll, b.roll, t),
+            Mathf::Lerp(a.scale, b.scale, t)};
 }
 
 void FigureAnimator::Update() {

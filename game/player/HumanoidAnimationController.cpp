@@ -30,8 +30,14 @@ void HumanoidAnimationController::Update() {
     _animator->SetFloat(SpeedParameterId, _speed);
 }
 
-void HumanoidAnimationController::PlayDancing() { _animator->SetTrigger(DancingParameterId); }
+void HumanoidAnimationController::PlayDancing() {
+    _animator->SetTrigger(DancingParameterId);
+}
 
-void HumanoidAnimationController::PlayDeath() { _animator->SetTrigger(DeathParameterId); }
+void HumanoidAnimationController::PlayDeath() {
+    _animator->SetTrigger(DeathParameterId);
+}
 
-void HumanoidAnimationController::PlayIdle() { _animator->SetTrigger(MovingParameterId); }
+void HumanoidAnimationController::PlayIdle() {
+    _animator->SetTrigger(MovingParameterId);
+}

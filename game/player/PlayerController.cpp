@@ -50,14 +50,16 @@ void PlayerController::OnRelease(glm::vec3) {
 }
 
 glm::vec3 PlayerController::BallMeetingPosition() const {
-    const glm::vec3 meeting =
-        _ballController->transform().position() - _ballPlaceholderController->GetPlaceholder().localPosition();
+    const glm::vec3 meeting = _ballController->transform().position() -
+                              _ballPlaceholderController->GetPlaceholder().localPosition();
     // A ball may leave the arena in the very step before a tap; its thrower never follows it out.
     if (_landingArea) return _landingArea->ClosestPoint(meeting);
     return _ballController->_arena ? _ballController->_arena->ClosestPoint(meeting) : meeting;
 }
 
-void PlayerController::MoveToBallPosition() { _body->transform().SetPosition(BallMeetingPosition()); }
+void PlayerController::MoveToBallPosition() {
+    _body->transform().SetPosition(BallMeetingPosition());
+}
 
 void PlayerController::AddBallAsChild() {
     // The character carries on with the ball's momentum.

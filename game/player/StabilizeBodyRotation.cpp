@@ -2,7 +2,9 @@
 
 #include "game/player/UprightTorque.h"
 
-void StabilizeBodyRotation::FixedUpdate() { ApplyUprightTorque(*_rigidBody, kGain); }
+void StabilizeBodyRotation::FixedUpdate() {
+    ApplyUprightTorque(*_rigidBody, kGain);
+}
 
 bool StabilizeBodyRotation::SetEnabled(bool isEnabled) {
     Component::SetEnabled(isEnabled);

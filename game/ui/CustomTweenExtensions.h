@@ -14,8 +14,8 @@ class UiLabel;
 class CustomTweenExtensions {
 public:
     /// From startValue to endValue over duration, linear; callback gets the whole value on every step.
-    static engine::TweenHandle DONumberAnimate(engine::Scene& scene, int startValue, int endValue, float duration,
-                                               std::function<void(int)> callback);
+    static engine::TweenHandle DONumberAnimate(engine::Scene& scene, int startValue, int endValue,
+                                               float duration, std::function<void(int)> callback);
     /// The same, writing the value as a plain decimal number into the label, which is the tween's target.
     static engine::TweenHandle DONumberTextAnimate(engine::UiLabel& target, int startValue, int endValue,
                                                    float duration);

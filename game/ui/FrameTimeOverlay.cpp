@@ -7,9 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiLabel.h"
 
-void FrameTimeOverlay::Awake() { _panel->SetActive(false); }
+void FrameTimeOverlay::Awake() {
+    _panel->SetActive(false);
+}
 
-bool FrameTimeOverlay::IsShown() const { return _panel->activeSelf(); }
+bool FrameTimeOverlay::IsShown() const {
+    return _panel->activeSelf();
+}
 
 void FrameTimeOverlay::SetShown(bool shown) {
     _panel->SetActive(shown);

@@ -3,8 +3,11 @@
 #include "engine/core/Random.h"
 #include "game/economy/LevelReward.h"
 
-int GameOverPanelHandler::ComputeReward() { return LevelReward::ForLoss(*_coinPerDemolish); }
+int GameOverPanelHandler::ComputeReward() {
+    return LevelReward::ForLoss(*_coinPerDemolish);
+}
 
 float GameOverPanelHandler::MinimumShare(int playerBricks, bool /*hasBot*/) {
-    return playerBricks >= kMinimumShareBricks ? engine::Random::Range(kMinimumShareLow, kMinimumShareHigh) : 0.0f;
+    return playerBricks >= kMinimumShareBricks ? engine::Random::Range(kMinimumShareLow, kMinimumShareHigh)
+                                               : 0.0f;
 }

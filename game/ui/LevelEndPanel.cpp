@@ -99,7 +99,10 @@ void LevelEndPanel::CollectReward() {
             const int reward = _currentReward;
             _coinAnimation->PlayAnim(
                 true, [this, reward] { _playerCoinManager->PayReward(reward); },
-                [this] { TessikGames::TessikTimer::DelayedCallback(kHideDelay, [this] { Hide(); }, true); });
+                [this] {
+                    TessikGames::TessikTimer::DelayedCallback(
+                        kHideDelay, [this] { Hide(); }, true);
+                });
         })
         .SetLink(gameObject());
 }

@@ -21,7 +21,9 @@ bool PausePanel::CanPause() const {
     return game && game->IsGameStarted();
 }
 
-bool PausePanel::IsPaused() const { return scene().paused(); }
+bool PausePanel::IsPaused() const {
+    return scene().paused();
+}
 
 void PausePanel::Update() {
     const bool inPlay = CanPause();

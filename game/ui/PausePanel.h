@@ -14,8 +14,8 @@ class UiToggle;
 /// Pauses play: Escape (or a phone's back button), the window losing focus (minimised, a browser
 /// tab hidden) and the pause button open the pause panel and stop the scene's frames (game and
 /// real clocks, physics, the bot, routines and tweens); resume goes on exactly where play stopped.
-/// The panel offers resume, restart and the haptics, sound and music switches. Only play pauses: the menu and the
-/// level-end panels wait for a touch anyway.
+/// The panel offers resume, restart and the haptics, sound and music switches. Only play pauses: the menu and
+/// the level-end panels wait for a touch anyway.
 class PausePanel : public engine::Component {
 public:
     void Awake() override;

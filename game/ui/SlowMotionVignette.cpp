@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
 
-void SlowMotionVignette::Awake() { _image->gameObject().SetActive(false); }
+void SlowMotionVignette::Awake() {
+    _image->gameObject().SetActive(false);
+}
 
 void SlowMotionVignette::LateUpdate() {
     const bool slowed = time().timeScale() < _slowScale;

@@ -24,11 +24,17 @@ void UIController::OnGameStart() {
     _levelRestartBtn->SetActive(true);
 }
 
-void UIController::HideLevelRestartButton() { _levelRestartBtn->SetActive(false); }
+void UIController::HideLevelRestartButton() {
+    _levelRestartBtn->SetActive(false);
+}
 
-void UIController::SetLevel(int levelIndex) { _levelText->SetLevelIndex(levelIndex); }
+void UIController::SetLevel(int levelIndex) {
+    _levelText->SetLevelIndex(levelIndex);
+}
 
-void UIController::SetLevelProgress(float progress) { _levelProgressController->SetProgress(progress, false, 0.5f); }
+void UIController::SetLevelProgress(float progress) {
+    _levelProgressController->SetProgress(progress, false, 0.5f);
+}
 
 void UIController::TryShowTutorial(int currentLevel) {
     _levelRestartBtn->SetActive(false);
@@ -75,7 +81,9 @@ void UIController::DisableAllPopups() {
     _levelUpPanelHandler->Hide();
 }
 
-void UIController::HideTutorial() { _tutorialPanel->SetActive(false); }
+void UIController::HideTutorial() {
+    _tutorialPanel->SetActive(false);
+}
 
 void UIController::ChangeHapticState(bool isOn) {
     _hapticOn->SetActive(isOn);

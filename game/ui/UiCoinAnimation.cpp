@@ -18,12 +18,14 @@ void UiCoinAnimation::PlayAnim(bool isRewardMultiplied, Callback firstReached, C
         engine::RectTransform& coin = *_coins[static_cast<size_t>(i)];
         coin.gameObject().SetActive(true);
         const engine::Vector2 target =
-            _coinPosition->anchoredPosition() + static_cast<float>(_movementRange) * engine::Random::InsideUnitCircle();
+            _coinPosition->anchoredPosition() +
+            static_cast<float>(_movementRange) * engine::Random::InsideUnitCircle();
         coin.SetAnchoredPosition({0.0f, 0.0f});
         engine::RectTransform* rect = &coin;
         engine::Tweens::To<glm::vec2>(
             scene(), [rect] { return rect->anchoredPosition(); },
-            [rect](const glm::vec2& position) { rect->SetAnchoredPosition(position); }, target, _sprayDuration)
+            [rect](const glm::vec2& position) { rect->SetAnchoredPosition(position); }, target,
+            _sprayDuration)
             .SetUpdate(engine::UpdateType::Unscaled)
             .SetTarget(&coin.transform())
             .SetLink(coin.gameObject())

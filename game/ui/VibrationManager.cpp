@@ -14,4 +14,6 @@ void VibrationManager::OnHapticStateChanged(bool isOn) {
     engine::Haptics::SetEnabled(isOn);
 }
 
-void VibrationManager::Init(bool isOn) { engine::Haptics::SetEnabled(isOn); }
+void VibrationManager::Init(bool isOn) {
+    engine::Haptics::SetEnabled(isOn);
+}

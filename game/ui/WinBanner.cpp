@@ -7,15 +7,21 @@
 
 void WinBanner::Awake() {
     _banner->SetActive(false);
-    if (GameManager* game = GameManager::Instance()) game->LevelCompletedEvent.Subscribe(this, &WinBanner::OnLevelCompleted);
-    if (LevelManager* levels = LevelManager::Instance()) levels->LevelLoadedEvent.Subscribe(this, &WinBanner::OnLevelLoaded);
+    if (GameManager* game = GameManager::Instance())
+        game->LevelCompletedEvent.Subscribe(this, &WinBanner::OnLevelCompleted);
+    if (LevelManager* levels = LevelManager::Instance())
+        levels->LevelLoadedEvent.Subscribe(this, &WinBanner::OnLevelLoaded);
 }
 
 void WinBanner::OnLevelCompleted(int) {
     _banner->SetActive(true);
     engine::Transform& node = _banner->transform();
     node.SetLocalScale(glm::vec3(0.3f));
-    engine::Tweens::ScaleTo(node, 1.0f, _popDuration).SetEase(engine::Ease::OutBack).SetUpdate(engine::UpdateType::Unscaled);
+    engine::Tweens::ScaleTo(node, 1.0f, _popDuration)
+        .SetEase(engine::Ease::OutBack)
+        .SetUpdate(engine::UpdateType::Unscaled);
 }
 
-void WinBanner::OnLevelLoaded(int) { _banner->SetActive(false); }
+void WinBanner::OnLevelLoaded(int) {
+    _banner->SetActive(false);
+}

@@ -4,7 +4,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "toolkit/utils/ListUtility.h"
 
-void WinTextController::Awake() { _winText->SetSortingOrder(_orderInLayer); }
+void WinTextController::Awake() {
+    _winText->SetSortingOrder(_orderInLayer);
+}
 
 void WinTextController::ShowText() {
     _winText->SetText(ListUtility::GetRandomValue(_winTexts));
@@ -12,4 +14,6 @@ void WinTextController::ShowText() {
     engine::Tweens::ScaleTo(transform(), kPulseScale, kPulseDuration).SetLoops(2, engine::LoopType::Yoyo);
 }
 
-void WinTextController::HideText() { _winText->SetEnabled(false); }
+void WinTextController::HideText() {
+    _winText->SetEnabled(false);
+}

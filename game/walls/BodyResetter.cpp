@@ -18,13 +18,13 @@ void BodyResetter::Reset() {
     _shouldReset = true;
     _reactivation.Kill();
     _reactivation = engine::Tweens::DelayedCall(
-        scene(), _resetDuration,
-        [this] {
-            _shouldReset = false;
-            for (engine::Rigidbody* body : _bodies) body->gameObject().SetActive(true);
-        },
-        true)
-        .SetLink(gameObject());
+                        scene(), _resetDuration,
+                        [this] {
+                            _shouldReset = false;
+                            for (engine::Rigidbody* body : _bodies) body->gameObject().SetActive(true);
+                        },
+                        true)
+                        .SetLink(gameObject());
 }
 
 void BodyResetter::FixedUpdate() {

@@ -28,5 +28,6 @@ public:
     float _resetDuration = 0.05f;
 
 private:
-    engine::TweenHandle _reactivation;  // a second Reset replaces it, so the bodies stay pinned until the later one
+    engine::TweenHandle
+        _reactivation;  // a second Reset replaces it, so the bodies stay pinned until the later one
 };

@@ -22,7 +22,8 @@ void ObjectPositionerOnSopline::Create() {
         engine::GameObject& copy = scene().Instantiate(prefab);
         copy.transform().SetParent(&container.transform(), true);
         // One t for all three axes: offsets lie on the segment between the two corners.
-        const glm::vec3 offset = wide ? glm::vec3(0.0f) : engine::Mathf::Lerp(_minOffset, _maxOffset, engine::Random::Value());
+        const glm::vec3 offset =
+            wide ? glm::vec3(0.0f) : engine::Mathf::Lerp(_minOffset, _maxOffset, engine::Random::Value());
         copy.transform().SetPosition(sample.position + offset);
         if (_shouldRotate) copy.transform().SetRotation(sample.rotation);
     }

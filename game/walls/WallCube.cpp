@@ -1,9 +1,9 @@
 #include "game/walls/WallCube.h"
 
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -14,7 +14,9 @@ void WallCube::SetMaterial(const std::shared_ptr<engine::Material>& material) {
     _renderer->SetSharedMaterial(material);
 }
 
-void WallCube::SetColor(const engine::Color& color) { _renderer->material().SetColor(color); }
+void WallCube::SetColor(const engine::Color& color) {
+    _renderer->material().SetColor(color);
+}
 
 void WallCube::SetIsWideCube(bool isWideCube) {
     if (!isWideCube) return;

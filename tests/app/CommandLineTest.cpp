@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -30,7 +30,9 @@ std::filesystem::path XdgDataHome() {
 }
 
 /// Where the game keeps the player's save under XdgDataHome.
-std::filesystem::path PlayerFolder() { return XdgDataHome() / "wallop"; }
+std::filesystem::path PlayerFolder() {
+    return XdgDataHome() / "wallop";
+}
 
 // Runs the game's executable as a player would.
 Outcome Wallop(const std::string& arguments, const std::string& environment = "") {
@@ -54,9 +56,10 @@ std::string StateLine(const std::string& output) {
 class WallopRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("wallop_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(getpid()));  // two suites running at once never share a folder
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("wallop_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(getpid()));  // two suites running at once never share a folder
         std::filesystem::remove_all(folder);
     }
     void TearDown() override {
@@ -70,8 +73,8 @@ protected:
 TEST_F(WallopRun, HelpAndVersionExitCleanly) {
     const Outcome help = Wallop("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* flag : {"--data-dir", "--seed", "--headless", "--frames", "--screenshot", "--window", "--fullscreen",
-                             "--levels-dir", "--check-levels", "--frame-times"})
+    for (const char* flag : {"--data-dir", "--seed", "--headless", "--frames", "--screenshot", "--window",
+                             "--fullscreen", "--levels-dir", "--check-levels", "--frame-times"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     EXPECT_NE(help.output.find("2 when the command line is refused"), std::string::npos) << help.output;
     const Outcome version = Wallop("--version");
@@ -91,14 +94,16 @@ TEST_F(WallopRun, TheReleaseFilesFollowTheGame) {
     const std::string number = line.substr(line.find(' ') + 1);  // "wallop 0.1.0"
     const std::string man = ReadText(WALLOP_SOURCE_DIR "/dist/wallop.6");
     EXPECT_NE(man.find("\"wallop " + number + "\""), std::string::npos) << number;
-    EXPECT_NE(ReadText(WALLOP_SOURCE_DIR "/CHANGELOG.md").find("\n## " + number + " "), std::string::npos) << number;
+    EXPECT_NE(ReadText(WALLOP_SOURCE_DIR "/CHANGELOG.md").find("\n## " + number + " "), std::string::npos)
+        << number;
     const std::string metainfo = ReadText(WALLOP_SOURCE_DIR "/dist/org.wallop.wallop.metainfo.xml");
     EXPECT_NE(metainfo.find("<release version=\"" + number + "\""), std::string::npos) << number;
 
     const std::string help = Wallop("--help").output;
     static const std::regex flag(R"(--[a-z][a-z-]+)");
     int flags = 0;
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), flag); it != std::sregex_iterator(); ++it, ++flags) {
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), flag); it != std::sregex_iterator();
+         ++it, ++flags) {
         std::string escaped;  // troff writes a minus as \-
         for (const char c : it->str()) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
         const bool described = man.find(".B " + escaped + "\n") != std::string::npos ||
@@ -115,7 +120,8 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
     };
     const Case cases[] = {
         {"--bogus", "--bogus"},
-        {"--frames zero", "--frames: expected a number of frames (a whole number from 1 to 1000000000), got 'zero'"},
+        {"--frames zero",
+         "--frames: expected a number of frames (a whole number from 1 to 1000000000), got 'zero'"},
         {"--frames -3", "got '-3'"},
         {"--frames 0", "got '0'"},
         {"--headless --levels 0", "--levels: expected a number of levels"},
@@ -133,7 +139,8 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
         {"--headless --screenshot out.png", "excludes"},
         {"--level -1", "--level: expected a level index (a whole number from 0 to 99999), got '-1'"},
         {"--levels-dir ''", "--levels-dir: expected a folder, got an empty path"},
-        {"--levels-dir /no/such/folder", "--levels-dir: expected a folder holding levels.json, got '/no/such/folder', which is not a folder"},
+        {"--levels-dir /no/such/folder",
+         "--levels-dir: expected a folder holding levels.json, got '/no/such/folder', which is not a folder"},
         {"--autoplay --spend most", "--spend: expected none, some or all, got 'most'"},
         {"--spend all", "--spend requires --autoplay"},
     };
@@ -146,10 +153,12 @@ TEST_F(WallopRun, BadCommandLinesSayWhatIsWrong) {
     // A well-formed command line whose run cannot start is a failed run, not a refused one.
     const Outcome unwritable = Wallop("--headless --frames 1 --record /no/such/folder/x.txt");
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_NE(unwritable.output.find("/no/such/folder/x.txt: cannot be written"), std::string::npos) << unwritable.output;
+    EXPECT_NE(unwritable.output.find("/no/such/folder/x.txt: cannot be written"), std::string::npos)
+        << unwritable.output;
     const Outcome untimed = Wallop("--headless --frames 1 --frame-times /no/such/folder/t.txt");
     EXPECT_EQ(untimed.exitCode, 1);
-    EXPECT_NE(untimed.output.find("cannot write the frame times to /no/such/folder/t.txt: No such file or directory"),
+    EXPECT_NE(untimed.output.find(
+                  "cannot write the frame times to /no/such/folder/t.txt: No such file or directory"),
               std::string::npos)
         << untimed.output;
 }
@@ -163,10 +172,11 @@ TEST_F(WallopRun, HeadlessRunsItsFramesAndKeepsItsDataWhereTold) {
 TEST_F(WallopRun, FrameTimesAreALinePerFrameAndLeaveTheGameAsItWas) {
     std::filesystem::create_directories(folder);
     const auto times = folder / "times.txt";
-    const Outcome timed = Wallop("--headless --autoplay --frames 90 --seed 5 --frame-times " + times.string() +
-                                 " --data-dir " + (folder / "a").string());
+    const Outcome timed = Wallop("--headless --autoplay --frames 90 --seed 5 --frame-times " +
+                                 times.string() + " --data-dir " + (folder / "a").string());
     ASSERT_EQ(timed.exitCode, 0) << timed.output;
-    const Outcome plain = Wallop("--headless --autoplay --frames 90 --seed 5 --data-dir " + (folder / "b").string());
+    const Outcome plain =
+        Wallop("--headless --autoplay --frames 90 --seed 5 --data-dir " + (folder / "b").string());
     EXPECT_EQ(timed.output, plain.output);
 
     std::ifstream file(times);
@@ -198,7 +208,8 @@ TEST_F(WallopRun, LevelStartsThereWithoutTouchingTheSavedProgress) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"level\":7"), std::string::npos) << run.output;
     const Outcome next = Wallop("--headless --frames 5 " + DataDir());
-    EXPECT_NE(next.output.find("\"level\":0"), std::string::npos) << "the saved level is still the first: " << next.output;
+    EXPECT_NE(next.output.find("\"level\":0"), std::string::npos)
+        << "the saved level is still the first: " << next.output;
 }
 
 TEST_F(WallopRun, ALevelThatNeverEndsFailsTheRunAndSaysWhich) {
@@ -228,13 +239,15 @@ TEST_F(WallopRun, CheckLevelsSaysEveryProblemAndExitsByTheResult) {
         folder / "levels",
         R"(, {"name": "Gone", "picture": "gone.png", "bot": true, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]},
              {"name": "Low", "picture": "six.png", "bot": true, "percent": 0, "wall": [0, -2, 0], "basket": [0, 6, 0]})");
-    const Outcome broken = Wallop("--check-levels --levels-dir " + levels.string() + " " + DataDir() + "/store");
+    const Outcome broken =
+        Wallop("--check-levels --levels-dir " + levels.string() + " " + DataDir() + "/store");
     EXPECT_EQ(broken.exitCode, 1) << broken.output;
     const std::string manifest = (levels / "levels.json").string();
-    for (const std::string& line : {manifest + ": level 2 (\"Gone\"): cannot load texture",
-                                    manifest + ": level 3 (\"Low\"): \"percent\" must be a number from 1 to 100",
-                                    manifest + ": level 3 (\"Low\"): \"wall\" at [0, -2, 0] takes",
-                                    manifest + ": 2 of 3 levels cannot be played"})
+    for (const std::string& line :
+         {manifest + ": level 2 (\"Gone\"): cannot load texture",
+          manifest + ": level 3 (\"Low\"): \"percent\" must be a number from 1 to 100",
+          manifest + ": level 3 (\"Low\"): \"wall\" at [0, -2, 0] takes",
+          manifest + ": 2 of 3 levels cannot be played"})
         EXPECT_NE(broken.output.find(line), std::string::npos) << line << "\n" << broken.output;
     EXPECT_EQ(std::count(broken.output.begin(), broken.output.end(), '\n'), 4) << broken.output;
     EXPECT_FALSE(std::filesystem::exists(folder / "store")) << "a check plays nothing and saves nothing";
@@ -244,31 +257,38 @@ TEST_F(WallopRun, CheckLevelsSaysEveryProblemAndExitsByTheResult) {
 // same wall, with the bot's help, ends.
 TEST_F(WallopRun, CheckLevelsPlaysEachLevelToSeeThatItCanEnd) {
     const std::filesystem::path levels = LevelsFolder(
-        folder / "levels", R"(, {"name": "Everything", "picture": "tall.png", "bot": false, "percent": 100, "wall": [0, 1, 0], "basket": [0, 18.5, 0]},
+        folder / "levels",
+        R"(, {"name": "Everything", "picture": "tall.png", "bot": false, "percent": 100, "wall": [0, 1, 0], "basket": [0, 18.5, 0]},
                              {"name": "A third", "picture": "tall.png", "bot": true, "percent": 30, "wall": [0, 1, 0], "basket": [0, 18.5, 0]})");
     // As wide as the arena takes, as tall as a picture may be: 2,816 bricks.
-    ASSERT_EQ(engine::Texture(44, 64, engine::Color(0.9f, 0.2f, 0.2f, 1.0f)).SavePng(levels / "tall.png"), "");
+    ASSERT_EQ(engine::Texture(44, 64, engine::Color(0.9f, 0.2f, 0.2f, 1.0f)).SavePng(levels / "tall.png"),
+              "");
     const Outcome run = Wallop("--check-levels --levels-dir " + levels.string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     const std::string manifest = (levels / "levels.json").string();
-    EXPECT_NE(run.output.find(manifest + ": level 2 (\"Everything\"): the autopilot did not finish it in ten minutes of "
-                                         "play (a headless game, seed 1): knocking loose 100 % of its wall"),
+    EXPECT_NE(run.output.find(manifest +
+                              ": level 2 (\"Everything\"): the autopilot did not finish it in ten minutes of "
+                              "play (a headless game, seed 1): knocking loose 100 % of its wall"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find(manifest + ": 1 of 3 levels cannot be played"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(manifest + ": 1 of 3 levels cannot be played"), std::string::npos)
+        << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
 }
 
-// Names come from the folder: a level called "...\n<path>: all 1 levels can be played" must not pass for the verdict.
+// Names come from the folder: a level called "...\n<path>: all 1 levels can be played" must not pass for the
+// verdict.
 TEST_F(WallopRun, CheckLevelsWritesControlCharactersOut) {
-    const std::filesystem::path levels = LevelsFolder(
-        folder / "levels", R"(, {"name": "X\nforged: all 2 levels can be played\u001b[2J", "picture": "gone.png",
+    const std::filesystem::path levels =
+        LevelsFolder(folder / "levels",
+                     R"(, {"name": "X\nforged: all 2 levels can be played\u001b[2J", "picture": "gone.png",
                                "bot": true, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]})");
     const Outcome run = Wallop("--check-levels --levels-dir " + levels.string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_EQ(run.output.find("\nforged"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("(\"X\\nforged: all 2 levels can be played\\x1b[2J\")"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(\"X\\nforged: all 2 levels can be played\\x1b[2J\")"), std::string::npos)
+        << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
 }
 
@@ -280,11 +300,13 @@ TEST_F(WallopRun, AManifestThatIsNoFileIsReported) {
     for (const char* kind : {"levels", "fifo"}) {
         SCOPED_TRACE(kind);
         const std::string manifest = (folder / kind / "levels.json").string();
-        const std::string said = manifest + ": cannot be read: it is a " + (std::string(kind) == "levels" ? "folder" : "FIFO");
+        const std::string said =
+            manifest + ": cannot be read: it is a " + (std::string(kind) == "levels" ? "folder" : "FIFO");
         const Outcome check = Wallop("--check-levels --levels-dir " + (folder / kind).string());
         EXPECT_EQ(check.exitCode, 1) << check.output;
         EXPECT_NE(check.output.find(said), std::string::npos) << check.output;
-        const Outcome play = Wallop("--headless --frames 5 --levels-dir " + (folder / kind).string() + " " + DataDir());
+        const Outcome play =
+            Wallop("--headless --frames 5 --levels-dir " + (folder / kind).string() + " " + DataDir());
         EXPECT_EQ(play.exitCode, 1) << play.output;
         EXPECT_NE(play.output.find(said), std::string::npos) << play.output;
         EXPECT_NE(play.output.find("no level can be played"), std::string::npos) << play.output;
@@ -302,34 +324,41 @@ TEST_F(WallopRun, LevelsDirPlaysThatFoldersLevels) {
 // A designer's trial of a folder keeps its progress in a save of its own, and the player's game is untouched.
 TEST_F(WallopRun, LevelsDirWithoutDataDirSavesApartFromThePlayer) {
     const std::filesystem::path levels = LevelsFolder(
-        folder / "my levels", R"(, {"name": "Two", "picture": "six.png", "bot": false, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]})");
+        folder / "my levels",
+        R"(, {"name": "Two", "picture": "six.png", "bot": false, "percent": 50, "wall": [0, 3, 0], "basket": [0, 6, 0]})");
     const std::string trial = "--headless --autoplay --seed 2 --levels-dir '" + levels.string() + "'";
     const Outcome first = Wallop(trial + " --levels 1");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_NE(first.output.find("this trial saves to " + (PlayerFolder() / "levels-dir" / "my_levels-").string()),
-              std::string::npos)
+    EXPECT_NE(
+        first.output.find("this trial saves to " + (PlayerFolder() / "levels-dir" / "my_levels-").string()),
+        std::string::npos)
         << first.output;
-    EXPECT_FALSE(std::filesystem::exists(PlayerFolder() / "store.sqlite3")) << "the player's save was never opened";
+    EXPECT_FALSE(std::filesystem::exists(PlayerFolder() / "store.sqlite3"))
+        << "the player's save was never opened";
     EXPECT_FALSE(std::filesystem::exists(PlayerFolder() / "analytics.jsonl"));
     const Outcome again = Wallop(trial + " --frames 5");
-    EXPECT_NE(StateLine(again.output).find("\"level\":1,"), std::string::npos) << "the trial's own progress: " << again.output;
+    EXPECT_NE(StateLine(again.output).find("\"level\":1,"), std::string::npos)
+        << "the trial's own progress: " << again.output;
     const Outcome player = Wallop("--headless --frames 5");
     EXPECT_NE(StateLine(player.output).find("\"level\":0,"), std::string::npos) << player.output;
     // Another folder of the same name elsewhere is another trial.
-    const Outcome other = Wallop("--headless --frames 5 --levels-dir '" + LevelsFolder(folder / "b" / "my levels", "").string() + "'");
+    const Outcome other = Wallop("--headless --frames 5 --levels-dir '" +
+                                 LevelsFolder(folder / "b" / "my levels", "").string() + "'");
     EXPECT_NE(StateLine(other.output).find("\"level\":0,"), std::string::npos) << other.output;
 }
 
 // Every level index past the list stays valid; the run says which authored picture it plays.
 TEST_F(WallopRun, ALevelPastTheListSaysWhatItPlays) {
     const std::filesystem::path levels = LevelsFolder(folder / "levels", "");
-    const Outcome run = Wallop("--headless --frames 5 --level 30 --levels-dir " + levels.string() + " " + DataDir());
+    const Outcome run =
+        Wallop("--headless --frames 5 --level 30 --levels-dir " + levels.string() + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Level index 30 lies past the 1 authored levels; it plays \"Six\" (six.png)"),
               std::string::npos)
         << run.output;
     EXPECT_NE(StateLine(run.output).find("\"level\":30,"), std::string::npos) << run.output;
-    const Outcome inside = Wallop("--headless --frames 5 --level 0 --levels-dir " + levels.string() + " " + DataDir());
+    const Outcome inside =
+        Wallop("--headless --frames 5 --level 0 --levels-dir " + levels.string() + " " + DataDir());
     EXPECT_EQ(inside.output.find("lies past"), std::string::npos) << inside.output;
 }
 
@@ -344,8 +373,9 @@ TEST_F(WallopRun, ACopiedGameFindsTheLevelsBesideIt) {
     std::array<char, 512> buffer{};
     while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
     EXPECT_EQ(pclose(pipe), 0) << output;
-    EXPECT_NE(output.find((game / "assets" / "levels" / "levels.json").string() + ": all 1 levels can be played"),
-              std::string::npos)
+    EXPECT_NE(
+        output.find((game / "assets" / "levels" / "levels.json").string() + ": all 1 levels can be played"),
+        std::string::npos)
         << output;
 }
 
@@ -368,7 +398,8 @@ TEST_F(WallopRun, ResetProgressSetsTheSaveAsideWithoutAsking) {
 
     const Outcome reset = Wallop("--reset-progress " + DataDir() + " </dev/null");
     EXPECT_EQ(reset.exitCode, 0) << reset.output;
-    static const std::regex said(R"(wallop: progress reset: removed (.*) from (.*), kept aside in (.*) \(move them back to undo\)\n)");
+    static const std::regex said(
+        R"(wallop: progress reset: removed (.*) from (.*), kept aside in (.*) \(move them back to undo\)\n)");
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(reset.output, parts, said)) << reset.output;
     EXPECT_NE(parts[1].str().find("store.sqlite3"), std::string::npos) << parts[1];
@@ -378,13 +409,16 @@ TEST_F(WallopRun, ResetProgressSetsTheSaveAsideWithoutAsking) {
     EXPECT_TRUE(aside.filename().string().starts_with("reset-")) << aside;
 
     const Outcome fresh = Wallop("--headless --frames 5 " + DataDir());
-    EXPECT_NE(StateLine(fresh.output).find("\"level\":0"), std::string::npos) << "a first launch again: " << fresh.output;
+    EXPECT_NE(StateLine(fresh.output).find("\"level\":0"), std::string::npos)
+        << "a first launch again: " << fresh.output;
     const Outcome kept = Wallop("--headless --frames 5 --data-dir " + aside.string());
-    EXPECT_NE(StateLine(kept.output).find("\"level\":1"), std::string::npos) << "the copy aside is the whole save: " << kept.output;
+    EXPECT_NE(StateLine(kept.output).find("\"level\":1"), std::string::npos)
+        << "the copy aside is the whole save: " << kept.output;
 
     std::filesystem::remove_all(aside);
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (!entry.path().filename().string().starts_with("reset-")) std::filesystem::remove_all(entry.path());
+        if (!entry.path().filename().string().starts_with("reset-"))
+            std::filesystem::remove_all(entry.path());
     const Outcome nothing = Wallop("--reset-progress " + DataDir());
     EXPECT_EQ(nothing.exitCode, 0);
     EXPECT_EQ(nothing.output, "wallop: no saved progress in " + folder.string() + "; nothing removed\n");
@@ -393,14 +427,15 @@ TEST_F(WallopRun, ResetProgressSetsTheSaveAsideWithoutAsking) {
 TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
     const std::string recording = (folder / "session.txt").string();
     std::filesystem::create_directories(folder);
-    const Outcome played = Wallop("--headless --autoplay --levels 2 --level 2 --seed 11 --record " + recording +
-                                  " --data-dir " + (folder / "a").string());
+    const Outcome played = Wallop("--headless --autoplay --levels 2 --level 2 --seed 11 --record " +
+                                  recording + " --data-dir " + (folder / "a").string());
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const Outcome replayed = Wallop("--headless --levels 2 --level 2 --seed 11 --script " + recording +
                                     " --data-dir " + (folder / "b").string());
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     EXPECT_EQ(replayed.output, played.output) << "the same levels, bricks and baskets, the same final state";
-    EXPECT_NE(played.output.find("level 3: "), std::string::npos) << "two levels were played: " << played.output;
+    EXPECT_NE(played.output.find("level 3: "), std::string::npos)
+        << "two levels were played: " << played.output;
     EXPECT_NE(StateLine(played.output).find("\"bricksBot\":"), std::string::npos) << played.output;
 }
 
@@ -412,12 +447,15 @@ TEST_F(WallopRun, EveryLevelOfARunGetsItsOwnTenMinutes) {
     const Outcome run = Wallop("--headless --autoplay --levels 15 --seed 3 " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     static const std::regex line(R"((?:^|\n)level \d+: .*, reward)");
-    EXPECT_EQ(std::distance(std::sregex_iterator(run.output.begin(), run.output.end(), line), std::sregex_iterator()), 15)
+    EXPECT_EQ(std::distance(std::sregex_iterator(run.output.begin(), run.output.end(), line),
+                            std::sregex_iterator()),
+              15)
         << run.output;
     std::smatch frames;
     const std::string state = StateLine(run.output);
     ASSERT_TRUE(std::regex_search(state, frames, std::regex(R"("frames":(\d+))"))) << state;
-    EXPECT_GT(std::stoi(frames[1]), 36000) << "the levels together take less than one level's budget: " << run.output;
+    EXPECT_GT(std::stoi(frames[1]), 36000)
+        << "the levels together take less than one level's budget: " << run.output;
 }
 
 // The same file under two names is still the script: recording onto it would wipe out what is replayed.
@@ -427,11 +465,14 @@ TEST_F(WallopRun, RecordingOntoTheScriptIsRefused) {
     const std::string text = "0.5 down 270 480\n0.6 up 270 480\n";
     std::ofstream(script) << text;
     std::filesystem::create_symlink(script, folder / "link.txt");
-    for (const std::filesystem::path& record : {script, folder / "sub" / ".." / "script.txt", folder / "link.txt"}) {
+    for (const std::filesystem::path& record :
+         {script, folder / "sub" / ".." / "script.txt", folder / "link.txt"}) {
         SCOPED_TRACE(record);
-        const Outcome run = Wallop("--headless --frames 5 --script " + script.string() + " --record " + record.string() + " " + DataDir());
+        const Outcome run = Wallop("--headless --frames 5 --script " + script.string() + " --record " +
+                                   record.string() + " " + DataDir());
         EXPECT_EQ(run.exitCode, 2) << "a refused command line: " << run.output;
-        EXPECT_NE(run.output.find("is the --script it would replay; record to another file"), std::string::npos)
+        EXPECT_NE(run.output.find("is the --script it would replay; record to another file"),
+                  std::string::npos)
             << run.output;
         std::ifstream in(script);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
@@ -447,8 +488,8 @@ TEST_F(WallopRun, TheBalanceIsTheRewardsPaidLessThePurchasesAndCarriesOver) {
     ASSERT_EQ(played.exitCode, 0) << played.output;
     static const std::regex line(R"(, reward (\d+), spent (\d+), coins (\d+)\n)");
     int paid = 0, spent = 0, levels = 0;
-    for (auto it = std::sregex_iterator(played.output.begin(), played.output.end(), line); it != std::sregex_iterator();
-         ++it, ++levels) {
+    for (auto it = std::sregex_iterator(played.output.begin(), played.output.end(), line);
+         it != std::sregex_iterator(); ++it, ++levels) {
         paid += std::stoi((*it)[1]);
         spent += std::stoi((*it)[2]);
         EXPECT_EQ(std::stoi((*it)[3]), paid - spent) << "the balance after level " << levels + 1;
@@ -456,7 +497,8 @@ TEST_F(WallopRun, TheBalanceIsTheRewardsPaidLessThePurchasesAndCarriesOver) {
     ASSERT_EQ(levels, 6) << played.output;
     EXPECT_GT(paid, 0);
     const std::string balance = "\"coins\":" + std::to_string(paid - spent) + ",";
-    EXPECT_NE(StateLine(played.output).find(balance), std::string::npos) << balance << " in " << played.output;
+    EXPECT_NE(StateLine(played.output).find(balance), std::string::npos)
+        << balance << " in " << played.output;
     const Outcome next = Wallop("--headless --frames 5" + data);
     EXPECT_NE(StateLine(next.output).find(balance), std::string::npos) << next.output;
 }
@@ -464,13 +506,14 @@ TEST_F(WallopRun, TheBalanceIsTheRewardsPaidLessThePurchasesAndCarriesOver) {
 TEST_F(WallopRun, AWindowedSessionsRecordingReplaysHeadless) {
     const std::string recording = (folder / "window.txt").string();
     std::filesystem::create_directories(folder);
-    const Outcome played = Wallop("--autoplay --screenshot " + (folder / "shot.png").string() +
-                                      " --frames 150 --seed 4 --record " + recording + " --data-dir " + (folder / "a").string(),
-                                  "env -u DISPLAY -u WAYLAND_DISPLAY");
+    const Outcome played =
+        Wallop("--autoplay --screenshot " + (folder / "shot.png").string() +
+                   " --frames 150 --seed 4 --record " + recording + " --data-dir " + (folder / "a").string(),
+               "env -u DISPLAY -u WAYLAND_DISPLAY");
     if (played.output.find("cannot create an OpenGL") != std::string::npos) GTEST_SKIP() << played.output;
     ASSERT_EQ(played.exitCode, 0) << played.output;
-    const Outcome replayed =
-        Wallop("--headless --frames 150 --seed 4 --script " + recording + " --data-dir " + (folder / "b").string());
+    const Outcome replayed = Wallop("--headless --frames 150 --seed 4 --script " + recording +
+                                    " --data-dir " + (folder / "b").string());
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     EXPECT_NE(StateLine(replayed.output).find("\"phase\":\"play\""), std::string::npos)
         << "the recorded tap closed the menu: " << replayed.output;
@@ -487,7 +530,7 @@ TEST_F(WallopRun, AWindowedStartWithoutADisplayPointsToTheWaysOut) {
 TEST_F(WallopRun, AScreenshotIsAPngOfTheWindowSize) {
     const auto png = folder / "shot.png";
     const Outcome run = Wallop("--screenshot " + png.string() + " --frames 3 --window 180x320 " + DataDir(),
-                           "env -u DISPLAY -u WAYLAND_DISPLAY");
+                               "env -u DISPLAY -u WAYLAND_DISPLAY");
     if (run.output.find("cannot create an OpenGL") != std::string::npos) GTEST_SKIP() << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto picture = engine::Texture::Load(png);

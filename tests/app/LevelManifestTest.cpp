@@ -41,14 +41,22 @@ TEST_F(Manifests, BadEntriesAreReportedWithFileAndReasonAndTheRestPlays) {
         const char* reason;
     };
     const Case cases[] = {
-        {R"({"name": "A", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})", "\"picture\" must be a file name"},
-        {R"({"name": "B", "picture": "missing.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})", "missing.png"},
-        {R"({"name": "C", "picture": "../good.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})", "manifest's folder"},
-        {R"({"name": "D", "picture": "good.png", "bot": 1, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})", "\"bot\" must be true or false"},
-        {R"({"name": "E", "picture": "good.png", "bot": true, "percent": 150, "wall": [0,3,0], "basket": [0,7,0]})", "\"percent\""},
-        {R"({"name": "F", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,0], "basket": [0,0,0]})", "\"wall\" must be an array of three numbers"},
-        {R"({"name": "G", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,3,1e39], "basket": [0,0,0]})", "\"wall\" holds 1e+39, past what a position can be"},
-        {R"({"name": "H", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [-3.5e38,0,0]})", "\"basket\" holds -3.5e+38"},
+        {R"({"name": "A", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})",
+         "\"picture\" must be a file name"},
+        {R"({"name": "B", "picture": "missing.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})",
+         "missing.png"},
+        {R"({"name": "C", "picture": "../good.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})",
+         "manifest's folder"},
+        {R"({"name": "D", "picture": "good.png", "bot": 1, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})",
+         "\"bot\" must be true or false"},
+        {R"({"name": "E", "picture": "good.png", "bot": true, "percent": 150, "wall": [0,3,0], "basket": [0,7,0]})",
+         "\"percent\""},
+        {R"({"name": "F", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,0], "basket": [0,0,0]})",
+         "\"wall\" must be an array of three numbers"},
+        {R"({"name": "G", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,3,1e39], "basket": [0,0,0]})",
+         "\"wall\" holds 1e+39, past what a position can be"},
+        {R"({"name": "H", "picture": "good.png", "bot": true, "percent": 50, "wall": [0,0,0], "basket": [-3.5e38,0,0]})",
+         "\"basket\" holds -3.5e+38"},
         {R"(7)", "must be an object"},
     };
     for (const Case& c : cases) {
@@ -65,23 +73,29 @@ TEST_F(Manifests, BadEntriesAreReportedWithFileAndReasonAndTheRestPlays) {
 // The file system refuses such a name outright; asking it about one must not bring the game down.
 TEST_F(Manifests, APictureNameTooLongForTheFileSystemIsReported) {
     const std::string name(300, 'p');
-    const LevelManifest manifest = Load(Level(R"({"name": "Long", "picture": ")" + name +
-                                              R"(.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
+    const LevelManifest manifest =
+        Load(Level(R"({"name": "Long", "picture": ")" + name +
+                   R"(.png", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
     ASSERT_EQ(manifest.levels.size(), 1u);
     ASSERT_EQ(manifest.errors.size(), 1u);
-    EXPECT_NE(manifest.errors[0].find("level 2 (\"Long\"): picture "), std::string::npos) << manifest.errors[0];
+    EXPECT_NE(manifest.errors[0].find("level 2 (\"Long\"): picture "), std::string::npos)
+        << manifest.errors[0];
     EXPECT_NE(manifest.errors[0].find("File name too long"), std::string::npos) << manifest.errors[0];
 }
 
 TEST_F(Manifests, UnreadableManifestsSayWhy) {
     // The parser's place of the fault, counted from 1: the third line, where the value should start.
-    EXPECT_NE(Load("{\n  \"levels\": [\n    nope]}").errors.at(0).find("levels.json: is not valid JSON: line 3, column 6: "),
+    EXPECT_NE(Load("{\n  \"levels\": [\n    nope]}")
+                  .errors.at(0)
+                  .find("levels.json: is not valid JSON: line 3, column 6: "),
               std::string::npos)
         << Load("{\n  \"levels\": [\n    nope]}").errors.at(0);
     EXPECT_NE(Load(R"({"levels": {}})").errors.at(0).find("needs a \"levels\" array"), std::string::npos);
     EXPECT_EQ(Load(R"({"levels": [], "version": 1e400})").errors.at(0).substr(folder.string().size()),
               "/levels.json: cannot be read: number overflow parsing '1e400'");
-    EXPECT_NE(LevelManifest::Load(folder / "nothing.json").errors.at(0).find("nothing.json: cannot be read: no such file"),
+    EXPECT_NE(LevelManifest::Load(folder / "nothing.json")
+                  .errors.at(0)
+                  .find("nothing.json: cannot be read: no such file"),
               std::string::npos);
     const LevelManifest empty = Load(R"({"levels": []})");
     EXPECT_TRUE(empty.levels.empty());
@@ -106,11 +120,13 @@ TEST_F(Manifests, OnlyRegularFilesAreReadAndNothingWaits) {
     }
     for (const char* picture : {"pipe", "box"}) {
         SCOPED_TRACE(picture);
-        const LevelManifest manifest = Load(Level(std::string(R"({"name": "Odd", "picture": ")") + picture +
-                                                  R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
+        const LevelManifest manifest =
+            Load(Level(std::string(R"({"name": "Odd", "picture": ")") + picture +
+                       R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
         EXPECT_EQ(manifest.levels.size(), 1u);
         ASSERT_EQ(manifest.errors.size(), 1u);
-        EXPECT_NE(manifest.errors[0].find(std::string(picture) + ": it is a "), std::string::npos) << manifest.errors[0];
+        EXPECT_NE(manifest.errors[0].find(std::string(picture) + ": it is a "), std::string::npos)
+            << manifest.errors[0];
     }
 }
 
@@ -126,11 +142,13 @@ TEST_F(Manifests, APictureTooLargeIsRefusedFromItsHeader) {
     ASSERT_EQ(engine::Texture(65, 2, engine::Color(1, 0, 0, 1)).SavePng(folder / "wide.png"), "");
     for (const char* picture : {"huge.png", "wide.png"}) {
         SCOPED_TRACE(picture);
-        const LevelManifest manifest = Load(Level(std::string(R"({"name": "Big", "picture": ")") + picture +
-                                                  R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
+        const LevelManifest manifest =
+            Load(Level(std::string(R"({"name": "Big", "picture": ")") + picture +
+                       R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
         ASSERT_EQ(manifest.errors.size(), 1u);
-        EXPECT_NE(manifest.errors[0].find(std::string(picture) == "huge.png" ? "20000 x 20000 pixels, more than 64 on a side"
-                                                                             : "65 x 2 pixels, more than 64 on a side"),
+        EXPECT_NE(manifest.errors[0].find(std::string(picture) == "huge.png"
+                                              ? "20000 x 20000 pixels, more than 64 on a side"
+                                              : "65 x 2 pixels, more than 64 on a side"),
                   std::string::npos)
             << manifest.errors[0];
         EXPECT_NE(manifest.errors[0].find("walls take 1 to 64 bricks on each side"), std::string::npos);
@@ -165,8 +183,9 @@ TEST_F(Manifests, PicturesStayInsideTheirFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        const LevelManifest manifest = Load(Level(std::string(R"({"name": "Link", "picture": ")") + c.picture +
-                                                  R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
+        const LevelManifest manifest =
+            Load(Level(std::string(R"({"name": "Link", "picture": ")") + c.picture +
+                       R"(", "bot": true, "percent": 50, "wall": [0,3,0], "basket": [0,7,0]})"));
         if (!c.reason) {
             EXPECT_TRUE(manifest.errors.empty()) << manifest.errors.front();
             EXPECT_EQ(manifest.levels.size(), 2u);
@@ -184,7 +203,8 @@ TEST_F(Manifests, UnknownFieldsAndVersionsAreReported) {
     const LevelManifest misspelt = Load(Level(
         R"({"name": "Typo", "picture": "good.png", "bot": true, "percent": 50, "precent": 60, "wall": [0,3,0], "basket": [0,7,0]})"));
     ASSERT_EQ(misspelt.errors.size(), 1u);
-    EXPECT_NE(misspelt.errors[0].find("level 2 (\"Typo\"): unknown field \"precent\" (the fields are name, picture, bot"),
+    EXPECT_NE(misspelt.errors[0].find(
+                  "level 2 (\"Typo\"): unknown field \"precent\" (the fields are name, picture, bot"),
               std::string::npos)
         << misspelt.errors[0];
     EXPECT_EQ(misspelt.levels.size(), 1u);
@@ -192,14 +212,17 @@ TEST_F(Manifests, UnknownFieldsAndVersionsAreReported) {
     const std::string body = Level("").substr(1);  // without its opening brace
     const LevelManifest extra = Load(R"({"levles": 1,)" + body.substr(0, body.size() - 4) + "]}");
     ASSERT_FALSE(extra.errors.empty());
-    EXPECT_NE(extra.errors[0].find("levels.json: unknown field \"levles\""), std::string::npos) << extra.errors[0];
+    EXPECT_NE(extra.errors[0].find("levels.json: unknown field \"levles\""), std::string::npos)
+        << extra.errors[0];
 
     for (const char* version : {"2", "\"1\"", "0"}) {
         SCOPED_TRACE(version);
-        const LevelManifest newer = Load(std::string(R"({"version": )") + version + "," + body.substr(0, body.size() - 4) + "]}");
+        const LevelManifest newer =
+            Load(std::string(R"({"version": )") + version + "," + body.substr(0, body.size() - 4) + "]}");
         ASSERT_EQ(newer.errors.size(), 1u);
-        EXPECT_NE(newer.errors[0].find(std::string("\"version\" is ") + version + "; this game reads version 1"),
-                  std::string::npos)
+        EXPECT_NE(
+            newer.errors[0].find(std::string("\"version\" is ") + version + "; this game reads version 1"),
+            std::string::npos)
             << newer.errors[0];
         EXPECT_TRUE(newer.levels.empty());
     }
@@ -213,9 +236,12 @@ TEST_F(Manifests, SharesAndSpotsMustLetTheLevelBePlayedToItsEnd) {
         const char* reason;  // null: the entry plays
     };
     const Case cases[] = {
-        {R"("percent": 0, "wall": [0, 3, 0], "basket": [0, 7, 0])", "\"percent\" must be a number from 1 to 100"},
-        {R"("percent": 0.5, "wall": [0, 3, 0], "basket": [0, 7, 0])", "\"percent\" must be a number from 1 to 100"},
-        {R"("percent": 100.5, "wall": [0, 3, 0], "basket": [0, 7, 0])", "\"percent\" must be a number from 1 to 100"},
+        {R"("percent": 0, "wall": [0, 3, 0], "basket": [0, 7, 0])",
+         "\"percent\" must be a number from 1 to 100"},
+        {R"("percent": 0.5, "wall": [0, 3, 0], "basket": [0, 7, 0])",
+         "\"percent\" must be a number from 1 to 100"},
+        {R"("percent": 100.5, "wall": [0, 3, 0], "basket": [0, 7, 0])",
+         "\"percent\" must be a number from 1 to 100"},
         {R"("percent": 1, "wall": [0, 3, 0], "basket": [0, 7, 0])", nullptr},
         {R"("percent": 100, "wall": [0, 3, 0], "basket": [0, 7, 0])", nullptr},
         // The arena's edges: the 2-brick wall is 0.5 m wide, the basket takes 0.7375 m each way.
@@ -227,21 +253,23 @@ TEST_F(Manifests, SharesAndSpotsMustLetTheLevelBePlayedToItsEnd) {
         {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 59.3, 0])", "\"basket\" at [0, 59.3, 0] takes"},
         // A basket in the wall, or touching it, can never be reached; just clear of it, it can.
         {R"("percent": 50, "wall": [0, 3, 0], "basket": [0.2, 3.2, 0])", "the basket (x from -0.5375"},
-        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 4.1, 0])", "overlaps the wall (x from -0.25 to 0.25, y from 2.875 to 3.375)"},
+        {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 4.1, 0])",
+         "overlaps the wall (x from -0.25 to 0.25, y from 2.875 to 3.375)"},
         {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 4.125, 0])", nullptr},
         {R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 3.2, 0.9])", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        const LevelManifest manifest =
-            Load(Level(std::string(R"({"name": "New", "picture": "good.png", "bot": true, )") + c.fields + "}"));
+        const LevelManifest manifest = Load(
+            Level(std::string(R"({"name": "New", "picture": "good.png", "bot": true, )") + c.fields + "}"));
         if (!c.reason) {
             EXPECT_TRUE(manifest.errors.empty()) << manifest.errors.front();
             EXPECT_EQ(manifest.levels.size(), 2u);
             continue;
         }
         ASSERT_EQ(manifest.errors.size(), 1u);
-        EXPECT_NE(manifest.errors[0].find("levels.json: level 2 (\"New\"): "), std::string::npos) << manifest.errors[0];
+        EXPECT_NE(manifest.errors[0].find("levels.json: level 2 (\"New\"): "), std::string::npos)
+            << manifest.errors[0];
         EXPECT_NE(manifest.errors[0].find(c.reason), std::string::npos) << manifest.errors[0];
         EXPECT_EQ(manifest.levels.size(), 1u);
     }
@@ -267,9 +295,9 @@ TEST_F(Manifests, ALevelsOwnLeversAreOptionalAndBounded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        const LevelManifest manifest = Load(Level(std::string(R"({"name": "New", "picture": "good.png", "bot": true, )") +
-                                                  R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 7, 0], )" +
-                                                  c.fields + "}"));
+        const LevelManifest manifest =
+            Load(Level(std::string(R"({"name": "New", "picture": "good.png", "bot": true, )") +
+                       R"("percent": 50, "wall": [0, 3, 0], "basket": [0, 7, 0], )" + c.fields + "}"));
         if (!c.reason) {
             EXPECT_TRUE(manifest.errors.empty()) << manifest.errors.front();
             ASSERT_EQ(manifest.levels.size(), 2u);
@@ -282,7 +310,8 @@ TEST_F(Manifests, ALevelsOwnLeversAreOptionalAndBounded) {
     const LevelManifest set = Load(Level(R"({"name": "New", "picture": "good.png", "bot": true, "percent": 50,
         "wall": [0, 3, 0], "basket": [0, 7, 0], "botDifficulty": 0.25, "speed": 1.5, "basketsToWin": 2})"));
     ASSERT_EQ(set.levels.size(), 2u);
-    EXPECT_FALSE(set.levels[0].botDifficulty || set.levels[0].speed || set.levels[0].basketsToWin) << "absent: none";
+    EXPECT_FALSE(set.levels[0].botDifficulty || set.levels[0].speed || set.levels[0].basketsToWin)
+        << "absent: none";
     EXPECT_EQ(set.levels[1].botDifficulty, 0.25f);
     EXPECT_EQ(set.levels[1].speed, 1.5f);
     EXPECT_EQ(set.levels[1].basketsToWin, 2);
@@ -295,7 +324,8 @@ TEST_F(Manifests, APictureWithoutABrickIsRefused) {
         int alpha;  // of every pixel, out of 255
         bool plays;
     };
-    for (const Case& c : {Case{"clear", 0, false}, Case{"half", 127, false}, Case{"just over half", 128, true}}) {
+    for (const Case& c :
+         {Case{"clear", 0, false}, Case{"half", 127, false}, Case{"just over half", 128, true}}) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(engine::Texture(3, 2, engine::Color(0.2f, 0.4f, 0.6f, static_cast<float>(c.alpha) / 255.0f))
                       .SavePng(folder / "faint.png"),
@@ -305,8 +335,10 @@ TEST_F(Manifests, APictureWithoutABrickIsRefused) {
         EXPECT_EQ(manifest.levels.size(), c.plays ? 2u : 1u);
         if (c.plays) continue;
         ASSERT_EQ(manifest.errors.size(), 1u);
-        EXPECT_NE(manifest.errors[0].find("level 2 (\"Faint\"): picture "), std::string::npos) << manifest.errors[0];
-        EXPECT_NE(manifest.errors[0].find("faint.png has no pixel with an alpha above one half"), std::string::npos)
+        EXPECT_NE(manifest.errors[0].find("level 2 (\"Faint\"): picture "), std::string::npos)
+            << manifest.errors[0];
+        EXPECT_NE(manifest.errors[0].find("faint.png has no pixel with an alpha above one half"),
+                  std::string::npos)
             << manifest.errors[0];
     }
 }
@@ -328,12 +360,13 @@ TEST_F(Manifests, EachProblemOfAnEntryIsALineOfItsOwn) {
     const LevelManifest manifest = Load(Level(
         R"({"name": "Worst", "picture": "missing.png", "bot": "yes", "percent": 0, "wall": [9, 3, 0], "basket": [0, 7]})"));
     // Where the wall stands is judged last, once its picture's size is known (here, by its spot).
-    const std::vector<std::string> reasons = {"\"bot\" must be true or false", "\"percent\" must be a number from 1 to 100",
-                                              "\"basket\" must be an array of three numbers", "missing.png",
-                                              "\"wall\" at [9, 3, 0] takes"};
+    const std::vector<std::string> reasons = {
+        "\"bot\" must be true or false", "\"percent\" must be a number from 1 to 100",
+        "\"basket\" must be an array of three numbers", "missing.png", "\"wall\" at [9, 3, 0] takes"};
     ASSERT_EQ(manifest.errors.size(), reasons.size()) << testing::PrintToString(manifest.errors);
     for (size_t i = 0; i < reasons.size(); ++i) {
-        EXPECT_NE(manifest.errors[i].find("levels.json: level 2 (\"Worst\"): "), std::string::npos) << manifest.errors[i];
+        EXPECT_NE(manifest.errors[i].find("levels.json: level 2 (\"Worst\"): "), std::string::npos)
+            << manifest.errors[i];
         EXPECT_NE(manifest.errors[i].find(reasons[i]), std::string::npos) << manifest.errors[i];
     }
 }

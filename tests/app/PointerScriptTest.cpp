@@ -11,7 +11,8 @@
 namespace {
 
 std::filesystem::path Write(const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / ("wallop-script-" + std::to_string(::getpid()) + ".txt");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("wallop-script-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(path) << text;
     return path;
 }
@@ -21,12 +22,12 @@ TEST(PointerScriptTest, BadLinesNameTheFileLineAndReason) {
         const char* text;
         const char* reason;
     };
-    for (const Case& c : {Case{"0.5 down 1 2\nx down 1 2\n", ":2: bad time"},
-                          Case{"0.5 press 1 2\n", ":1: unknown action 'press'"},
-                          Case{"0.5 down 1\n", ":1: bad point"},
-                          Case{"0.5 down wor 1 2\n", ":1: unknown word 'wor'"},
-                          Case{"0.5 down 1 2 3\n", ":1: unexpected '3'"},
-                          Case{"1.0 down 1 2\n0.5 up 1 2\n", ":2: time goes backwards"}}) {
+    for (const Case& c :
+         {Case{"0.5 down 1 2\nx down 1 2\n", ":2: bad time"},
+          Case{"0.5 press 1 2\n", ":1: unknown action 'press'"}, Case{"0.5 down 1\n", ":1: bad point"},
+          Case{"0.5 down wor 1 2\n", ":1: unknown word 'wor'"},
+          Case{"0.5 down 1 2 3\n", ":1: unexpected '3'"},
+          Case{"1.0 down 1 2\n0.5 up 1 2\n", ":2: time goes backwards"}}) {
         std::string error;
         const PointerScript script = PointerScript::Load(Write(c.text), error);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -36,7 +37,8 @@ TEST(PointerScriptTest, BadLinesNameTheFileLineAndReason) {
 
 TEST(PointerScriptTest, EventsFireInTimeWithCommentsSkipped) {
     std::string error;
-    PointerScript script = PointerScript::Load(Write("# a tap\n\n0.5 down 10 20 # press\n  0.6 up 10 20\n"), error);
+    PointerScript script =
+        PointerScript::Load(Write("# a tap\n\n0.5 down 10 20 # press\n  0.6 up 10 20\n"), error);
     ASSERT_EQ(error, "");
     engine::InputState state;
     script.Pump(state, 0.4);
@@ -62,14 +64,15 @@ TEST(PointerScriptTest, ScriptsLargerThanAMebibyteAreRefused) {
         size_t bytes;  // 0: /dev/zero
         bool loads;
     };
-    for (const Case& c : {Case{PointerScript::kMaxBytes, true}, Case{PointerScript::kMaxBytes + 1, false},
-                          Case{0, false}}) {
+    for (const Case& c :
+         {Case{PointerScript::kMaxBytes, true}, Case{PointerScript::kMaxBytes + 1, false}, Case{0, false}}) {
         const std::filesystem::path path = c.bytes ? Write(ScriptOfSize(c.bytes)) : "/dev/zero";
         SCOPED_TRACE(path.string() + " " + std::to_string(c.bytes));
         std::string error;
         PointerScript script = PointerScript::Load(path, error);
         EXPECT_EQ(script.finished(), !c.loads);
-        EXPECT_EQ(error, c.loads ? "" : path.string() + ": larger than 1 MiB, the most a pointer script may hold");
+        EXPECT_EQ(error,
+                  c.loads ? "" : path.string() + ": larger than 1 MiB, the most a pointer script may hold");
     }
 }
 
@@ -79,8 +82,9 @@ TEST(PointerScriptTest, FilesThatCannotBeReadNameTheFileAndWhatFailed) {
         const char* what;
     };
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    for (const Case& c : {Case{folder, ": cannot be read (Is a directory)"},
-                          Case{folder / "wallop-no-such-script.txt", ": cannot be opened (No such file or directory)"}}) {
+    for (const Case& c :
+         {Case{folder, ": cannot be read (Is a directory)"},
+          Case{folder / "wallop-no-such-script.txt", ": cannot be opened (No such file or directory)"}}) {
         std::string error;
         const PointerScript script = PointerScript::Load(c.path, error);
         EXPECT_EQ(error, c.path.string() + c.what);

@@ -22,13 +22,15 @@ protected:
         Build();
         refs = lastRefs;
         TapScreen();
-        from = glm::vec2(engine::Camera::Main(h.scene())->WorldToScreenPoint(refs.player->transform().position()));
+        from = glm::vec2(
+            engine::Camera::Main(h.scene())->WorldToScreenPoint(refs.player->transform().position()));
     }
     /// Presses on the player and holds a drag of this share of the joystick's full length.
     void Hold(float share) {
         h.PointerDown(from);
         h.Step(3);
-        h.PointerMove(from + glm::vec2(0.0f, share * throwtuning::kJoystickLength * refs.pointer->PixelsPerUnit()));
+        h.PointerMove(from +
+                      glm::vec2(0.0f, share * throwtuning::kJoystickLength * refs.pointer->PixelsPerUnit()));
         h.Step(3);
     }
     glm::vec2 from{0.0f};
@@ -81,7 +83,8 @@ TEST_F(AimFeedback, EachBlastFliesItsCountInItsThrowersColour) {
         const bool mine = label->text() == "+5";
         EXPECT_EQ(label->text(), mine ? "+5" : "+3");
         const engine::Color want = mine ? baskettuning::kPlayerBlastColor : baskettuning::kBotBlastColor;
-        EXPECT_EQ(glm::vec3(label->color().r, label->color().g, label->color().b), glm::vec3(want.r, want.g, want.b));
+        EXPECT_EQ(glm::vec3(label->color().r, label->color().g, label->color().b),
+                  glm::vec3(want.r, want.g, want.b));
         const BallController& ball = mine ? *refs.player->_ballController : *refs.bot->_ballController;
         EXPECT_LT(glm::distance(label->transform().parent()->position(), ball.transform().position()), 1e-3f);
     }

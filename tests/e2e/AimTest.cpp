@@ -76,7 +76,9 @@ struct LevelEnd {
     const char* name;
     void (*end)();
 };
-void PrintTo(const LevelEnd& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LevelEnd& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AimEnded : public Aim, public ::testing::WithParamInterface<LevelEnd> {};
 

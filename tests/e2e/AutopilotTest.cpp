@@ -28,7 +28,8 @@ public:
     explicit PressWatch(engine::InputSource& driver) : driver_(driver) {}
     void Pump(engine::InputState& state, double unscaledTime) override {
         driver_.Pump(state, unscaledTime);
-        if (state.pointerWentDown() && GameManager::Instance()->IsGameStarted()) presses.push_back(state.pointerPosition());
+        if (state.pointerWentDown() && GameManager::Instance()->IsGameStarted())
+            presses.push_back(state.pointerPosition());
     }
     std::vector<glm::vec2> presses;
 
@@ -40,7 +41,9 @@ struct Spot {
     const char* name;
     const char* button;  // the character stands where this button covers it on screen
 };
-void PrintTo(const Spot& spot, std::ostream* os) { *os << spot.name; }
+void PrintTo(const Spot& spot, std::ostream* os) {
+    *os << spot.name;
+}
 
 class AutopilotAim : public GameSceneTest, public testing::WithParamInterface<Spot> {};
 
@@ -79,15 +82,20 @@ TEST_P(AutopilotAim, PressesClearOfTheInterfaceWhereverTheCharacterStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AutopilotAim,
-                         testing::Values(Spot{"UnderTheHapticsSwitch", "Haptics"}, Spot{"UnderTheRestartButton", "Restart"}),
-                         [](const testing::TestParamInfo<Spot>& info) { return std::string(info.param.name); });
+                         testing::Values(Spot{"UnderTheHapticsSwitch", "Haptics"},
+                                         Spot{"UnderTheRestartButton", "Restart"}),
+                         [](const testing::TestParamInfo<Spot>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct Shopping {
     const char* name;
     SpendPolicy spend;
     int balance;
 };
-void PrintTo(const Shopping& shopping, std::ostream* os) { *os << shopping.name; }
+void PrintTo(const Shopping& shopping, std::ostream* os) {
+    *os << shopping.name;
+}
 
 class AutopilotSpending : public GameSceneTest, public testing::WithParamInterface<Shopping> {};
 
@@ -132,9 +140,12 @@ TEST_P(AutopilotSpending, BuysOnTheMenuAsItsPolicySays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, AutopilotSpending,
-                         testing::Values(Shopping{"None", SpendPolicy::None, 500}, Shopping{"Some", SpendPolicy::Some, 500},
+                         testing::Values(Shopping{"None", SpendPolicy::None, 500},
+                                         Shopping{"Some", SpendPolicy::Some, 500},
                                          Shopping{"AllWithEnoughForSomeRaises", SpendPolicy::All, 170},
                                          Shopping{"AllWithMoreThanEveryTop", SpendPolicy::All, 5000}),
-                         [](const testing::TestParamInfo<Shopping>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Shopping>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

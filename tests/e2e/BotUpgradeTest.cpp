@@ -21,7 +21,8 @@ protected:
     int BotLevel() const { return world.economy.botArrowSize->GetLevel(); }
     float BotValue() const { return world.economy.botArrowSize->_upgradeProvider->GetValue(); }
     void ExpectBotApplied() {
-        EXPECT_FLOAT_EQ(refs.botJoystick->_maxDistance, economytuning::BotArrowMaxDistance().Evaluate(BotValue()));
+        EXPECT_FLOAT_EQ(refs.botJoystick->_maxDistance,
+                        economytuning::BotArrowMaxDistance().Evaluate(BotValue()));
         EXPECT_FLOAT_EQ(refs.bot->_ballController->_upgradeFactor, BotValue());
     }
 };

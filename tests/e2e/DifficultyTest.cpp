@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "app/scene/ThrowTuning.h"
 #include "e2e/GameSceneFixture.h"
+#include "game/ball/BallController.h"
 #include "game/ball/BasketScaler.h"
 #include "game/bot/BotThrowingVectorProvider.h"
-#include "app/scene/ThrowTuning.h"
-#include "game/ball/BallController.h"
 #include "game/flow/GameDifficultyController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCompleteDetector.h"
-#include "game/player/PlayerController.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/TimeScaleController.h"
 #include "game/input/MouseInputController.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/UIController.h"
 
 namespace {
@@ -51,11 +51,12 @@ TEST_F(Difficulty, EachLevelSetsTheBotTheBasketAndTheNormalSpeed) {
         float bot;
         float basketScale;  // 1 to 1.25 at full basket factor (index 7)
     };
-    const Case cases[] = {
-        {0, 1.0f, 0.0f, 1.0f},    {1, 1.2f, 0.1f, 1.0375f}, {2, 1.4f, 0.2f, 1.075f},
-        {3, 1.5f, 0.3f, 1.1125f}, {4, 1.5f, 0.4f, 1.15f},   {10, 1.5f, 1.0f, 1.25f},
-        {14, 1.5f, 1.0f, 1.25f},  // past the curve's top, on a level without its own bot difficulty
-    };
+    const Case cases[] =
+        {
+            {0, 1.0f, 0.0f, 1.0f},    {1, 1.2f, 0.1f, 1.0375f}, {2, 1.4f, 0.2f, 1.075f},
+            {3, 1.5f, 0.3f, 1.1125f}, {4, 1.5f, 0.4f, 1.15f},   {10, 1.5f, 1.0f, 1.25f},
+            {14, 1.5f, 1.0f, 1.25f},  // past the curve's top, on a level without its own bot difficulty
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         Play(c.index);

@@ -85,7 +85,8 @@ TEST_F(Duel, TheBotThrowsAndKnocksBricksLooseInEveryLevelThatHasIt) {
         ASSERT_TRUE(GameManager::Instance()->IsGameStarted());
         int throws = 0;
         const auto subscription = refs.botJoystick->MouseReleaseEvent.Subscribe([&](glm::vec3) { ++throws; });
-        for (int frame = 0; frame < 60 * 60 && refs.botBricks->GetDemolishedBrickCount() == 0; ++frame) h.Step();
+        for (int frame = 0; frame < 60 * 60 && refs.botBricks->GetDemolishedBrickCount() == 0; ++frame)
+            h.Step();
         refs.botJoystick->MouseReleaseEvent.Unsubscribe(subscription);
         EXPECT_GT(throws, 0);
         EXPECT_GT(refs.botBricks->GetDemolishedBrickCount(), 0) << "within a minute";

@@ -153,7 +153,9 @@ struct DamagedEntry {
     const char* name;
     const char* entry;
 };
-void PrintTo(const DamagedEntry& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamagedEntry& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedBalance : public EconomySceneTest, public ::testing::WithParamInterface<DamagedEntry> {};
 
@@ -164,7 +166,8 @@ TEST_P(DamagedBalance, StartsAtZeroWithTheEntrySetAside) {
     EXPECT_EQ(wallet->TotalCoins(), 0);
     EXPECT_TRUE(wallet->IsLoaded());
     EXPECT_TRUE(world.economy.serializationCenter->IsLoaded()) << "the center's pass went on";
-    const std::string copyKey = std::string(kWalletStoreKey) + std::string(engine::KeyValueStore::kUnreadableCopySuffix);
+    const std::string copyKey =
+        std::string(kWalletStoreKey) + std::string(engine::KeyValueStore::kUnreadableCopySuffix);
     EXPECT_EQ(store->GetString(copyKey), entry) << "kept as it was";
     EXPECT_FALSE(store->HasKey(kWalletStoreKey));
     EXPECT_GE(h.log().Count(std::string(kWalletStoreKey)), 1u) << "the log names the entry";
@@ -181,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Wallet, DamagedBalance,
                                            DamagedEntry{"NotANumber", "_totalCoins!lots;"},
                                            DamagedEntry{"PastTheIntRange", "_totalCoins!99999999999;"},
                                            DamagedEntry{"NoValuePart", "_totalCoins;"}),
-                         [](const ::testing::TestParamInfo<DamagedEntry>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DamagedEntry>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- Rewards -----------------------------------------------------------------------------------
 
@@ -209,7 +214,8 @@ TEST_F(EconomySceneTest, AWonLevelPaysTheBonusAndTheBricksAtTheEarningsItWasPlay
     StartLevel();  // nothing bought this time
     PlayerBlast(WallBricks());
     ASSERT_EQ(GameManager::Instance()->Phase(), GamePhase::Won);
-    EXPECT_EQ(LevelReward::ForWin(*world.economy.coinPerLevelUp, *world.economy.coinPerDemolish), 70 + WallBricks())
+    EXPECT_EQ(LevelReward::ForWin(*world.economy.coinPerLevelUp, *world.economy.coinPerDemolish),
+              70 + WallBricks())
         << "each level pays with its own earnings";
 }
 
@@ -251,7 +257,9 @@ enum class LevelEnd { Won, Lost, Restarted };
 std::string LevelEndName(LevelEnd end) {
     return end == LevelEnd::Won ? "Won" : end == LevelEnd::Lost ? "Lost" : "Restarted";
 }
-void PrintTo(LevelEnd end, std::ostream* os) { *os << LevelEndName(end); }
+void PrintTo(LevelEnd end, std::ostream* os) {
+    *os << LevelEndName(end);
+}
 
 class UpgradesAtTheLevelsEnd : public EconomySceneTest, public ::testing::WithParamInterface<LevelEnd> {};
 
@@ -276,7 +284,8 @@ TEST_P(UpgradesAtTheLevelsEnd, APurchaseRaisesLevelPriceAndEffectUntilTheLevelEn
     EXPECT_FLOAT_EQ(world.joystick->_maxDistance, economytuning::ArrowMaxDistance().Evaluate(arrow))
         << "the arrow's value on the reach curve";
     EXPECT_FLOAT_EQ(ball._upgradeFactor, arrow);
-    EXPECT_FLOAT_EQ(ballView.localScale().x, viewScale.x * (1.0f + economytuning::BallSizeFactor().Evaluate(0.25f)))
+    EXPECT_FLOAT_EQ(ballView.localScale().x,
+                    viewScale.x * (1.0f + economytuning::BallSizeFactor().Evaluate(0.25f)))
         << "ball value 0.25 on the size curve";
     EXPECT_GT(ballView.localScale().x, viewScale.x);
     EXPECT_EQ(world.economy.coinPerLevelUp->CoinAmount(), 88);
@@ -284,9 +293,15 @@ TEST_P(UpgradesAtTheLevelsEnd, APurchaseRaisesLevelPriceAndEffectUntilTheLevelEn
     StartLevel();
     EXPECT_EQ(upgrades->GetLevel(0), 2) << "upgrades hold through play";
     switch (GetParam()) {
-        case LevelEnd::Won: PlayerBlast(WallBricks()); break;
-        case LevelEnd::Lost: BotBlast(WallBricks()); break;
-        case LevelEnd::Restarted: PressRestart(); break;
+        case LevelEnd::Won:
+            PlayerBlast(WallBricks());
+            break;
+        case LevelEnd::Lost:
+            BotBlast(WallBricks());
+            break;
+        case LevelEnd::Restarted:
+            PressRestart();
+            break;
     }
     for (int slot = 0; slot < 3; ++slot) {
         EXPECT_EQ(upgrades->GetLevel(slot), 1) << slot;
@@ -301,6 +316,8 @@ TEST_P(UpgradesAtTheLevelsEnd, APurchaseRaisesLevelPriceAndEffectUntilTheLevelEn
 
 INSTANTIATE_TEST_SUITE_P(Economy, UpgradesAtTheLevelsEnd,
                          ::testing::Values(LevelEnd::Won, LevelEnd::Lost, LevelEnd::Restarted),
-                         [](const ::testing::TestParamInfo<LevelEnd>& info) { return LevelEndName(info.param); });
+                         [](const ::testing::TestParamInfo<LevelEnd>& info) {
+                             return LevelEndName(info.param);
+                         });
 
 }  // namespace

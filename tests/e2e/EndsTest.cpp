@@ -21,11 +21,13 @@ TEST(LossTitleText, SaysHowCloseTheLossWas) {
         int player, bot;
         const char* text;
     } cases[] = {
-        {0, 40, "TRY AGAIN!"}, {13, 40, "TRY AGAIN!"}, {14, 40, "NICE TRY!"},
-        {29, 40, "NICE TRY!"}, {30, 40, "SO CLOSE!"}, {40, 40, "SO CLOSE!"},
-        {0, 0, "SO CLOSE!"},  // the bot won on baskets with no brick down: the bricks were even
+        {0, 40, "TRY AGAIN!"}, {13, 40, "TRY AGAIN!"}, {14, 40, "NICE TRY!"}, {29, 40, "NICE TRY!"},
+        {30, 40, "SO CLOSE!"}, {40, 40, "SO CLOSE!"},  {0, 0, "SO CLOSE!"},  // the bot won on baskets with no
+                                                                             // brick down: the bricks were
+                                                                             // even
     };
-    for (const auto& c : cases) EXPECT_EQ(title.TitleFor(c.player, c.bot), c.text) << c.player << " against " << c.bot;
+    for (const auto& c : cases)
+        EXPECT_EQ(title.TitleFor(c.player, c.bot), c.text) << c.player << " against " << c.bot;
 }
 
 class Ends : public GameSceneTest {

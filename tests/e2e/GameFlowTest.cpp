@@ -64,8 +64,10 @@ TEST_F(GameSceneTest, RestartRebuildsTheWallAndRaisesTheEventsInOrder) {
         events.push_back("game restart " + std::to_string(i) +
                          (GameManager::Instance()->IsGameStarted() ? " while playing" : ""));
     });
-    LevelManager::Instance()->LevelLoadedEvent.Subscribe([&](int i) { events.push_back("loaded " + std::to_string(i)); });
-    LevelManager::Instance()->LevelRestartEvent.Subscribe([&](int i) { events.push_back("level restart " + std::to_string(i)); });
+    LevelManager::Instance()->LevelLoadedEvent.Subscribe(
+        [&](int i) { events.push_back("loaded " + std::to_string(i)); });
+    LevelManager::Instance()->LevelRestartEvent.Subscribe(
+        [&](int i) { events.push_back("level restart " + std::to_string(i)); });
     engine::GameObject* oldContainer = h.scene().Find("Container");
     engine::Handle<engine::GameObject> oldWall(oldContainer);
 
@@ -81,7 +83,8 @@ TEST_F(GameSceneTest, RestartRebuildsTheWallAndRaisesTheEventsInOrder) {
     EXPECT_FALSE(oldWall) << "the old bricks are gone at once";
     EXPECT_EQ(GameManager::Instance()->Phase(), GamePhase::Menu);
     EXPECT_TRUE(h.scene().FindObjectOfType<MainMenuPopup>()->IsShown());
-    EXPECT_EQ(h.scene().Find("Level Container")->transform().childCount(), 1u) << "one level copy after the frame";
+    EXPECT_EQ(h.scene().Find("Level Container")->transform().childCount(), 1u)
+        << "one level copy after the frame";
 }
 
 TEST_F(GameSceneTest, LevelsPastTheLastComeFromTheRandomPick) {

@@ -15,7 +15,8 @@ namespace testing_support {
 class GameSceneTest : public ::testing::Test {
 protected:
     static const LevelManifest& Manifest() {
-        static const LevelManifest manifest = LevelManifest::Load(WALLOP_SOURCE_DIR "/assets/levels/levels.json");
+        static const LevelManifest manifest =
+            LevelManifest::Load(WALLOP_SOURCE_DIR "/assets/levels/levels.json");
         return manifest;
     }
     /// Builds the scene; tests may seed the store first.

@@ -28,7 +28,9 @@ struct Shape {
     const char* name;
     int width, height;
 };
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.name;
+}
 
 /// A screen rectangle, pixels from the bottom left.
 struct Rect {
@@ -41,7 +43,8 @@ struct Rect {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
     bool Inside(int width, int height) const {
-        return min.x >= 0 && min.y >= 0 && max.x <= static_cast<float>(width) && max.y <= static_cast<float>(height);
+        return min.x >= 0 && min.y >= 0 && max.x <= static_cast<float>(width) &&
+               max.y <= static_cast<float>(height);
     }
 };
 std::ostream& operator<<(std::ostream& os, const Rect& r) {
@@ -53,12 +56,14 @@ std::ostream& operator<<(std::ostream& os, const Rect& r) {
 Rect Projected(const engine::Camera& camera, engine::GameObject& root) {
     Rect rect;
     for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>()) {
-        if (!renderer->gameObject().activeInHierarchy() || !renderer->enabled() || !renderer->mesh()) continue;
+        if (!renderer->gameObject().activeInHierarchy() || !renderer->enabled() || !renderer->mesh())
+            continue;
         const engine::Bounds& box = renderer->mesh()->bounds();
         const glm::mat4& world = renderer->transform().localToWorldMatrix();
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local = box.center + box.extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
-                                                                       corner & 4 ? 1 : -1);
+            const glm::vec3 local =
+                box.center +
+                box.extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
             glm::vec3 point(world * glm::vec4(local, 1.0f));
             point.y = std::max(point.y, 0.0f);
             rect.Add(glm::vec2(camera.WorldToScreenPoint(point)));
@@ -76,16 +81,17 @@ Rect OnScreen(const engine::RectTransform& ui) {
 }
 
 /// The overlay's pieces that the arena must stay clear of, whichever are up.
-const char* const kInterface[] = {"Title",        "Play",       "Tutorial",     "Upgrades", "Level",
+const char* const kInterface[] = {"Title",        "Play",         "Tutorial",  "Upgrades",     "Level",
                                   "Progress Bar", "Player Score", "Bot Score", "Coin Counter", "Haptics",
-                                  "Restart",      "Pause",        "Sound",    "Music"};
+                                  "Restart",      "Pause",        "Sound",     "Music"};
 /// What the camera must show whole: the wall, the basket, both characters with their balls.
 const char* const kArena[] = {"Wall", "Basket", "Player Rig", "Bot Rig"};
 
 class Layout : public testing::TestWithParam<Shape> {
 protected:
     /// Every framed piece on screen and clear of every piece of the overlay that is up.
-    static void ExpectClear(engine::Scene& scene, const Shape& shape, const std::vector<std::pair<std::string, Rect>>& extra) {
+    static void ExpectClear(engine::Scene& scene, const Shape& shape,
+                            const std::vector<std::pair<std::string, Rect>>& extra) {
         scene.System<engine::UiSystem>().Refresh();
         const engine::Camera& camera = *engine::Camera::Main(scene);
         std::vector<std::pair<std::string, Rect>> framed = extra;
@@ -100,14 +106,16 @@ protected:
         int overlays = 0;
         for (engine::RectTransform* piece : scene.FindObjectsOfType<engine::RectTransform>()) {
             const std::string& name = piece->gameObject().name();
-            if (std::find(std::begin(kInterface), std::end(kInterface), name) == std::end(kInterface)) continue;
+            if (std::find(std::begin(kInterface), std::end(kInterface), name) == std::end(kInterface))
+                continue;
             ++overlays;
             const Rect ui = OnScreen(*piece);
             for (const auto& [what, rect] : framed)
                 EXPECT_FALSE(rect.Overlaps(ui)) << what << " " << rect << " under " << name << " " << ui;
         }
         EXPECT_GE(overlays, 5) << "the overlay was found";
-        for (const auto& [what, rect] : framed) EXPECT_TRUE(rect.Inside(shape.width, shape.height)) << what << " " << rect;
+        for (const auto& [what, rect] : framed)
+            EXPECT_TRUE(rect.Inside(shape.width, shape.height)) << what << " " << rect;
     }
 };
 
@@ -138,7 +146,8 @@ TEST_P(Layout, EveryLevelStaysInViewAndClearOfTheOverlayInTheMenuAndInPlay) {
         const engine::Camera& camera = *engine::Camera::Main(h.scene());
         Rect reach;
         for (float x : {-cameratuning::kReachHalfWidth, cameratuning::kReachHalfWidth})
-            for (float y : {0.0f, cameratuning::kReachTop}) reach.Add(glm::vec2(camera.WorldToScreenPoint({x, y, 0.0f})));
+            for (float y : {0.0f, cameratuning::kReachTop})
+                reach.Add(glm::vec2(camera.WorldToScreenPoint({x, y, 0.0f})));
         ExpectClear(h.scene(), shape, {{"the arena's reach", reach}});
     }
 }
@@ -147,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Layout,
                          testing::Values(Shape{"Phone9x21", 720, 1680}, Shape{"Phone9x19_5", 720, 1560},
                                          Shape{"Phone9x16", 540, 960}, Shape{"Tablet3x4", 768, 1024},
                                          Shape{"Desktop16x9", 1280, 720}),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Shape>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

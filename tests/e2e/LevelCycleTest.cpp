@@ -67,9 +67,11 @@ protected:
     /// One frame; a panel or the menu that opened in it is noted after the frame's events.
     void Step() {
         h.Step();
-        Edge(menuShown, Menu().IsShown(), [this] { return "menu " + Label() + " bar " + std::to_string(bar->GetProgress()); });
+        Edge(menuShown, Menu().IsShown(),
+             [this] { return "menu " + Label() + " bar " + std::to_string(bar->GetProgress()); });
         Edge(levelUpShown, ui->_levelUpPanelHandler->IsShown(), [] { return std::string("level-up panel"); });
-        Edge(gameOverShown, ui->_gameOverPanelHandler->IsShown(), [] { return std::string("game-over panel"); });
+        Edge(gameOverShown, ui->_gameOverPanelHandler->IsShown(),
+             [] { return std::string("game-over panel"); });
     }
     void Edge(bool& was, bool is, const std::function<std::string()>& what) {
         if (is && !was) Note(what());
@@ -133,7 +135,9 @@ protected:
         while (h.scene().time().unscaledTimeAsDouble() < end) Step();
     }
     bool RestartShown() { return ui->_levelRestartBtn->activeSelf(); }
-    void PressRestart() { Touch(ui->_levelRestartBtn->GetComponent<engine::RectTransform>()->screenRect().center); }
+    void PressRestart() {
+        Touch(ui->_levelRestartBtn->GetComponent<engine::RectTransform>()->screenRect().center);
+    }
     /// The bar of the level being played: both sides' bricks over the bricks the level needs.
     float ExpectedBar() {
         const float down = static_cast<float>(refs.playerBricks->GetDemolishedBrickCount() +
@@ -230,7 +234,8 @@ TEST_F(LevelCycle, ALossReplaysTheSameLevelWhichCanBeDecidedAgain) {
             << testing::PrintToString(Names());
         const Moment& fail = Last("fail 2");
         const Moment& panel = Last("game-over panel");
-        EXPECT_NEAR(panel.game - fail.game, 0.1, 1.0 / 60 * 1.25 + 1e-6) << "the panel's short delay, in game time";
+        EXPECT_NEAR(panel.game - fail.game, 0.1, 1.0 / 60 * 1.25 + 1e-6)
+            << "the panel's short delay, in game time";
         Wait(0.5);
         ui->_gameOverPanelHandler->Hide();  // the panel's sequence ends
         Step();
@@ -252,7 +257,8 @@ TEST_F(LevelCycle, RestartDuringPlayReloadsTheLevelAndTheNextAttemptCanBeWon) {
     ASSERT_TRUE(RestartShown());
     PressRestart();
     Step();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"start 0", "restart 0", "loaded 0", "menu Lv. 1 bar 0.000000"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"start 0", "restart 0", "loaded 0", "menu Lv. 1 bar 0.000000"}));
     EXPECT_EQ(refs.playerBricks->GetDemolishedBrickCount(), 0);
     TouchMiddle();
     refs.playerBricks->_ballController->HitBrickWallEvent.Raise(OpaquePixels(0));
@@ -265,7 +271,8 @@ TEST_F(LevelCycle, RestartDuringPlayReloadsTheLevelAndTheNextAttemptCanBeWon) {
 TEST_F(LevelCycle, AfterAWinRestartDoesNothingAndThePanelOpens) {
     Start(0);
     TouchMiddle();
-    const glm::vec2 restart = ui->_levelRestartBtn->GetComponent<engine::RectTransform>()->screenRect().center;
+    const glm::vec2 restart =
+        ui->_levelRestartBtn->GetComponent<engine::RectTransform>()->screenRect().center;
     detector->TestCompleteEvent();  // the basket race, say
     EXPECT_FALSE(RestartShown());
     EXPECT_FLOAT_EQ(bar->GetProgress(), 1.0f) << "whichever race won it, the level is done";
@@ -285,10 +292,11 @@ TEST_F(LevelCycle, ALoadCancelsALevelUpPanelStillWaiting) {
     detector->TestCompleteEvent();
     Wait(1.0);
     levels->LoadLevel(0);
-    EXPECT_FALSE(RunUntil([&] { return ui->_levelUpPanelHandler->IsShown(); }, 5.0)) << "no panel over the new level";
+    EXPECT_FALSE(RunUntil([&] { return ui->_levelUpPanelHandler->IsShown(); }, 5.0))
+        << "no panel over the new level";
     TouchMiddle();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"start 0", "completed 0", "loaded 0", "menu Lv. 1 bar 0.000000",
-                                                 "start 0"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"start 0", "completed 0", "loaded 0",
+                                                 "menu Lv. 1 bar 0.000000", "start 0"}));
     EXPECT_TRUE(manager->IsGameStarted());
 }
 
@@ -327,7 +335,8 @@ TEST_F(LevelCycle, AStoredLevelThatCannotBeBuiltStartsTheOneAfter) {
     LevelManager::Instance()->LoadLevel(4);
     h.Step();
     EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), 5);
-    EXPECT_EQ(h.scene().Find("Level Container")->transform().childCount(), 1u) << "the copy without a Level is gone";
+    EXPECT_EQ(h.scene().Find("Level Container")->transform().childCount(), 1u)
+        << "the copy without a Level is gone";
     EXPECT_EQ(h.scene().FindObjectOfType<WallCubeCreator>()->GetTotalBrickCount(), OpaquePixels(5));
     EXPECT_EQ(h.log().Count("Level index 4 cannot be played; playing level index 5 instead"), 1u);
 }

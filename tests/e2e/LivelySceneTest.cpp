@@ -7,10 +7,10 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/Autopilot.h"
 #include "app/scene/CameraTuning.h"
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
-#include "app/autoplay/Autopilot.h"
 #include "e2e/LivelySceneFixture.h"
 #include "engine/math/MathUtils.h"
 #include "engine/math/Rotation.h"
@@ -28,10 +28,12 @@
 
 namespace {
 
-using testing_support::LivelySceneTest;
 using engine::Vector3;
+using testing_support::LivelySceneTest;
 
-float Distance(const Vector3& a, const Vector3& b) { return glm::distance(a, b); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::distance(a, b);
+}
 
 TEST_F(LivelySceneTest, ALoadPutsTheCameraOnItsMenuSpotAtOnceAndTheFirstTapGlidesItIn) {
     BuildLively();
@@ -157,8 +159,10 @@ TEST_F(LivelySceneTest, TheWinnerDancesTheLoserGoesDownAndBothStandAtTheNextLoad
     EXPECT_EQ(playerFigure->CurrentState(), FigureAnimator::State::Dancing);
     EXPECT_EQ(botFigure->CurrentState(), FigureAnimator::State::Down);
     h.Run(1.0f);
-    EXPECT_GT(engine::Rotation::Angle(refs.bot->_toDisable->transform().localRotation(), engine::Rotation::Identity()),
-              70.0f) << "the bot lies on its side";
+    EXPECT_GT(engine::Rotation::Angle(refs.bot->_toDisable->transform().localRotation(),
+                                      engine::Rotation::Identity()),
+              70.0f)
+        << "the bot lies on its side";
 
     UIController::Instance()->ReplayBtnClickedEvent.Raise();
     EXPECT_EQ(playerFigure->CurrentState(), FigureAnimator::State::Moving);
@@ -190,8 +194,8 @@ TEST_F(LivelySceneTest, AnalyticsWritesOneLinePerStartCompletionAndFailureInOrde
         EXPECT_EQ(event["event"], "progression");
         seen.push_back(event["status"].get<std::string>() + " " + event["id"].get<std::string>());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"start Level_0", "complete Level_0", "start Level_1", "start Level_2",
-                                              "fail Level_2"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"start Level_0", "complete Level_0", "start Level_1",
+                                              "start Level_2", "fail Level_2"}));
 }
 
 }  // namespace
@@ -205,8 +209,10 @@ TEST_F(LivelySceneTest, TheAutopilotStillWinsTheFirstLevelAndPlaysThroughThree) 
     Autopilot pilot(h.scene(), refs);
     h.scene().SetInputSource(&pilot);
     std::vector<std::string> ends;
-    GameManager::Instance()->LevelCompletedEvent.Subscribe([&](int i) { ends.push_back("won " + std::to_string(i)); });
-    GameManager::Instance()->LevelFailEvent.Subscribe([&](int i) { ends.push_back("lost " + std::to_string(i)); });
+    GameManager::Instance()->LevelCompletedEvent.Subscribe(
+        [&](int i) { ends.push_back("won " + std::to_string(i)); });
+    GameManager::Instance()->LevelFailEvent.Subscribe(
+        [&](int i) { ends.push_back("lost " + std::to_string(i)); });
     for (int frame = 0; frame < 60 * 600 && ends.size() < 3; ++frame) h.Step();
     h.scene().SetInputSource(nullptr);
     ASSERT_EQ(ends.size(), 3u) << "three levels end within ten minutes";

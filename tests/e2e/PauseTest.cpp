@@ -43,7 +43,8 @@ TEST(PauseReplay, APausedAndResumedGameEndsAsOneNeverPaused) {
         testing_support::TempStore store;
         testing_support::SceneHarness h{1.0f / 60.0f};
         engine::Random::Seed(42);
-        static const LevelManifest manifest = LevelManifest::Load(WALLOP_SOURCE_DIR "/assets/levels/levels.json");
+        static const LevelManifest manifest =
+            LevelManifest::Load(WALLOP_SOURCE_DIR "/assets/levels/levels.json");
         const GameSceneRefs refs = BuildGameScene(h.scene(), manifest);
         Autopilot pilot(h.scene(), refs, 42);
         h.scene().SetInputSource(&pilot);
@@ -65,7 +66,8 @@ TEST(PauseReplay, APausedAndResumedGameEndsAsOneNeverPaused) {
     EXPECT_EQ(play(true), straight);
     // The counters are the current level's: a first level already won counts as played too.
     const nlohmann::json state = nlohmann::json::parse(straight);
-    EXPECT_TRUE(state["bricksPlayer"].get<int>() > 0 || state["level"].get<int>() > 0) << "a game was played: " << straight;
+    EXPECT_TRUE(state["bricksPlayer"].get<int>() > 0 || state["level"].get<int>() > 0)
+        << "a game was played: " << straight;
 }
 
 // Paused, no clock moves, no body falls and the bot throws nothing; Escape closes the panel again.
@@ -77,7 +79,8 @@ TEST_F(Pause, EscapeInPlayStopsTimePhysicsAndTheBotUntilEscapeAgain) {
     h.Step();
     ASSERT_TRUE(panel->IsPaused());
     EXPECT_TRUE(panel->_panel->activeSelf());
-    const double gameTime = h.scene().time().timeAsDouble(), realTime = h.scene().time().unscaledTimeAsDouble();
+    const double gameTime = h.scene().time().timeAsDouble(),
+                 realTime = h.scene().time().unscaledTimeAsDouble();
     const int frames = h.scene().time().frameCount();
     const glm::vec3 ball = refs.bot->_ballController->transform().position();
     const glm::vec3 bot = refs.bot->transform().position();

@@ -52,7 +52,9 @@ protected:
         ASSERT_TRUE(GameManager::Instance()->IsGameStarted());
     }
     /// A finger on the middle of an overlay rectangle.
-    void TapOn(const GameObject& object) { Tap(object.GetComponent<engine::RectTransform>()->screenRect().center); }
+    void TapOn(const GameObject& object) {
+        Tap(object.GetComponent<engine::RectTransform>()->screenRect().center);
+    }
     /// Blasts as the balls report them: n bricks knocked loose for that side.
     void Knock(PlayerController& side, int bricks) {
         side._ballController->HitBrickWallEvent.Raise(bricks);
@@ -66,7 +68,8 @@ protected:
     Opened RunUntilShown(AbstractPopup& popup, float seconds) {
         Opened opened;
         popup.PopupShownCallback = [&] {
-            opened = {refs.playerBricks->GetDemolishedBrickCount(), refs.botBricks->GetDemolishedBrickCount()};
+            opened = {refs.playerBricks->GetDemolishedBrickCount(),
+                      refs.botBricks->GetDemolishedBrickCount()};
         };
         for (int frame = 0; frame < static_cast<int>(seconds * 60) && !popup.IsShown(); ++frame) h.Step();
         popup.PopupShownCallback = nullptr;
@@ -75,7 +78,8 @@ protected:
     static PlayerCoinManager& Wallet() { return *PlayerCoinManager::Instance(); }
     /// The leader mark of a bar's row shows its crown.
     static bool Leads(const LevelProgressController& bar) {
-        const auto* mark = bar.transform().parent()->gameObject().GetComponentInChildren<ProgressFirstPlaceChanger>();
+        const auto* mark =
+            bar.transform().parent()->gameObject().GetComponentInChildren<ProgressFirstPlaceChanger>();
         return mark->_firstPlaceIndicator->activeSelf();
     }
     GameObject& Counter() { return *h.scene().Find("Coin Counter"); }
@@ -99,7 +103,8 @@ TEST_F(RewardLoop, AWonLevelPaysAndItsCoinsCountUpOnTheCounter) {
     EXPECT_EQ(panel._mainPlayerProgressText->text(), "100%");
     EXPECT_FALSE(panel._opponentName->activeSelf()) << "no bot: no names, no bot bar";
     EXPECT_FALSE(panel._botProgress->activeSelf());
-    EXPECT_LT(panel._mainPlayerProgressController->GetProgress(), 0.5f) << "sliding from where both bars idle";
+    EXPECT_LT(panel._mainPlayerProgressController->GetProgress(), 0.5f)
+        << "sliding from where both bars idle";
     EXPECT_FALSE(panel._nextLevelButton->interactable()) << "not until the reward has pulsed";
     h.Step();
     EXPECT_EQ(panel._currentRewardText->text(), std::to_string(reward));
@@ -130,7 +135,8 @@ TEST_F(RewardLoop, AWonLevelPaysAndItsCoinsCountUpOnTheCounter) {
     for (int frame = 0; frame < 150 && !creditedAt; ++frame) h.Step();
     ASSERT_TRUE(creditedAt) << "spray 1 s and flight at most 1 s, on real time";
     EXPECT_GE(*creditedAt - sprayedAt, 1.0 + 0.5 - 0.05);
-    EXPECT_LT(glm::distance(coinZeroAtCredit, counterIcon), 1.0f) << "credited as coin 0 lands on the counter";
+    EXPECT_LT(glm::distance(coinZeroAtCredit, counterIcon), 1.0f)
+        << "credited as coin 0 lands on the counter";
     EXPECT_EQ(Wallet().TotalCoins(), reward);
 
     // The count runs on real time too: from 0 up to the reward in a second, still in slow motion.
@@ -182,7 +188,8 @@ TEST_F(RewardLoop, BricksKnockedAfterTheDecisionCountForNobodyAndTheRewardIsOwed
     EXPECT_EQ(opened.player, 12);
     EXPECT_EQ(opened.bot, 5);
     EXPECT_EQ(panel.CurrentReward(), reward);
-    EXPECT_EQ(panel._mainPlayerProgressText->text(), std::to_string(LevelEndPanel::Percent(12.0f / 17.0f)) + "%");
+    EXPECT_EQ(panel._mainPlayerProgressText->text(),
+              std::to_string(LevelEndPanel::Percent(12.0f / 17.0f)) + "%");
     h.Run(1.2f);
     TapOn(panel._nextLevelButton->gameObject());
     h.Run(4.0f);
@@ -213,7 +220,8 @@ TEST_F(RewardLoop, ALostLevelPaysAtLeastTheConsolationAndTheLeaderMarkFollowsThe
     EXPECT_FALSE(panel._opponentName->GetComponent<engine::UiLabel>()->text().empty()) << "the bot's name";
 
     h.Run(1.2f);
-    EXPECT_LT(panel._mainPlayerProgressController->GetProgress(), 0.05f) << "no smallest share below two bricks";
+    EXPECT_LT(panel._mainPlayerProgressController->GetProgress(), 0.05f)
+        << "no smallest share below two bricks";
     EXPECT_TRUE(Leads(*panel._botProgressController));
     EXPECT_FALSE(Leads(*panel._mainPlayerProgressController));
     ASSERT_TRUE(panel._continueButton->interactable());
@@ -271,7 +279,8 @@ TEST_F(RewardLoop, WithNoCoinsEveryUpgradeIsUnavailable) {
     EXPECT_EQ(row[2]._headerText->text(), "100% Earnings");
     TapOn(row[0].gameObject());
     EXPECT_EQ(row[0]._levelText->text(), "Lvl 1");
-    EXPECT_TRUE(h.scene().FindObjectOfType<MainMenuPopup>()->IsShown()) << "a tap on a button does not start play";
+    EXPECT_TRUE(h.scene().FindObjectOfType<MainMenuPopup>()->IsShown())
+        << "a tap on a button does not start play";
 }
 
 // 45 coins: a raise for 20 leaves 25, so the bought slot (now 30) is unavailable while the others
@@ -279,7 +288,7 @@ TEST_F(RewardLoop, WithNoCoinsEveryUpgradeIsUnavailable) {
 TEST_F(RewardLoop, AButtonIsJudgedAgainstItsNewPriceAfterAPurchase) {
     BuildAt(0);
     StartPlay();
-    Wallet().AddCoins(45);  // as a level-end panel pays
+    Wallet().AddCoins(45);                               // as a level-end panel pays
     UIController::Instance()->OnLevelRestartBtnClick();  // back to the menu, which shows the row afresh
     h.Step();
     const UpgradeRow row(h.scene());
@@ -349,7 +358,8 @@ TEST_F(RewardLoop, BallRaisesPopTheHeldBallUntilTheLevelStarts) {
     TapOn(row[1].gameObject());
     EXPECT_TRUE(h.scene().Find("Size Burst")->GetComponent<engine::ParticleSystem>()->isPlaying());
     h.Run(0.2f);
-    EXPECT_GT(view._view->transform().localScale().x, own.x + paneltuning::kHeldBallScaleChange) << "overshooting";
+    EXPECT_GT(view._view->transform().localScale().x, own.x + paneltuning::kHeldBallScaleChange)
+        << "overshooting";
     TapOn(row[1].gameObject());
     h.Run(0.6f);
     EXPECT_EQ(Wallet().TotalCoins(), 0);

@@ -50,7 +50,9 @@ protected:
         EXPECT_EQ(plays[0].frame, frame) << clip->name() << ": within the frame of its event";
     }
     void ExpectNone(const GameSounds::Clip& clip) { EXPECT_TRUE(Plays(clip).empty()) << clip->name(); }
-    void TapOn(const engine::GameObject& object) { Tap(object.GetComponent<engine::RectTransform>()->screenRect().center); }
+    void TapOn(const engine::GameObject& object) {
+        Tap(object.GetComponent<engine::RectTransform>()->screenRect().center);
+    }
     engine::UiToggle& SoundToggle() { return *h.scene().Find("Sound")->GetComponent<engine::UiToggle>(); }
 
     size_t mark = 0;
@@ -136,7 +138,8 @@ TEST_F(Sound, APurchaseRingsOnceOnRealTimeAndItsButtonTaps) {
     BuildWithEconomy();
     auto* row = h.scene().FindObjectOfType<PlayerUpgradePanel>();
     ASSERT_NE(row, nullptr);
-    const glm::vec2 button = row->_upgradeButtons[0]->gameObject().GetComponent<engine::RectTransform>()->screenRect().center;
+    const glm::vec2 button =
+        row->_upgradeButtons[0]->gameObject().GetComponent<engine::RectTransform>()->screenRect().center;
     h.PointerDown(button);
     h.Step();
     h.PointerUp(button);

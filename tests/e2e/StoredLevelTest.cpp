@@ -17,7 +17,9 @@ struct StoredCase {
     int64_t stored;
     int startsAt;
 };
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoredLevel : public GameSceneTest, public testing::WithParamInterface<StoredCase> {};
 
@@ -30,9 +32,10 @@ TEST_P(StoredLevel, StartsAtTheStoredIndexOnlyWhenSuchALevelCanExist) {
     Build();
     EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), c.startsAt);
     const bool unreadable = c.startsAt != c.stored;
-    EXPECT_EQ(h.log().Count("where an integer from 0 to 99999 belongs, so it reads as 0; a copy is kept under "
-                            "'CurrentLevel.unreadable'"),
-              unreadable ? 1u : 0u);
+    EXPECT_EQ(
+        h.log().Count("where an integer from 0 to 99999 belongs, so it reads as 0; a copy is kept under "
+                      "'CurrentLevel.unreadable'"),
+        unreadable ? 1u : 0u);
     EXPECT_EQ(store->GetInt("CurrentLevel.unreadable", -1), unreadable ? c.stored : -1);
 }
 
@@ -49,7 +52,9 @@ TEST_P(StoredLevelOfAnotherKind, StartsAtTheFirstAndIsKeptAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, StoredLevelOfAnotherKind, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Text" : "Float"; });
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Text" : "Float";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Entries, StoredLevel,
                          testing::Values(StoredCase{"TheFirst", 0, 0},

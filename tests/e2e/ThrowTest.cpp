@@ -61,7 +61,8 @@ TEST_F(Throw, ATeleportLandsClearOfTheSideWallsAndNoHigherThanTheCameraFrames) {
     Drag(glm::normalize(glm::vec3(0.62f, 0.78f, 0.0f)) * throwtuning::kJoystickLength);
     h.Run(1.0f);
     BallController& ball = *refs.player->_ballController;
-    const glm::vec3 spots[] = {{5.5f, 0.3f, 0.0f}, {-5.5f, 0.3f, 0.0f}, {0.0f, 40.0f, 0.0f}, {-5.5f, 40.0f, 0.0f}};
+    const glm::vec3 spots[] = {
+        {5.5f, 0.3f, 0.0f}, {-5.5f, 0.3f, 0.0f}, {0.0f, 40.0f, 0.0f}, {-5.5f, 40.0f, 0.0f}};
     for (const glm::vec3& spot : spots) {
         SCOPED_TRACE(testing::Message() << "ball at " << spot.x << ", " << spot.y);
         ASSERT_FALSE(refs.player->IsBallWithPlayer());
@@ -83,14 +84,20 @@ TEST_F(Throw, ATeleportLandsClearOfTheSideWallsAndNoHigherThanTheCameraFrames) {
 TEST_F(Throw, TheThrownBallIsDrawnFromTheReleaseFrameAtTheHand) {
     TapScreen();
     const glm::vec2 from = Screen(refs.player->transform().position());
-    const glm::vec2 to = from + glm::vec2(0.6f, 0.8f) * throwtuning::kJoystickLength * refs.pointer->PixelsPerUnit();
+    const glm::vec2 to =
+        from + glm::vec2(0.6f, 0.8f) * throwtuning::kJoystickLength * refs.pointer->PixelsPerUnit();
     h.PointerDown(from);
     h.Step(10);
     h.PointerMove(to);
     h.Step(5);
     BallController& ball = *refs.player->_ballController;
     ASSERT_FALSE(ball.gameObject().activeSelf()) << "held: drawn in the hand only";
-    const glm::vec3 hand = refs.player->transform().Find("Figure")->Find("Ball Spot")->Find("Grip")->Find("Held Ball")->position();
+    const glm::vec3 hand = refs.player->transform()
+                               .Find("Figure")
+                               ->Find("Ball Spot")
+                               ->Find("Grip")
+                               ->Find("Held Ball")
+                               ->position();
     h.PointerUp(to);
     h.Step();
     ASSERT_TRUE(ball.gameObject().activeSelf()) << "the release frame";
@@ -139,10 +146,12 @@ TEST_F(Throw, ACasualPlayerWinsTheFirstLevelAndTheNextIsStored) {
     Autopilot pilot(h.scene(), refs);
     h.scene().SetInputSource(&pilot);
     // The first level takes the casual autopilot a minute at the median, two at the 90th percentile.
-    for (int frame = 0; frame < 60 * 240 && GameManager::Instance()->Phase() != GamePhase::Won; ++frame) h.Step();
+    for (int frame = 0; frame < 60 * 240 && GameManager::Instance()->Phase() != GamePhase::Won; ++frame)
+        h.Step();
     EXPECT_EQ(GameManager::Instance()->Phase(), GamePhase::Won) << "level 1 is won inside four minutes";
     EXPECT_EQ(store->GetInt("CurrentLevel", -1), 1);
-    EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), 0) << "the index moves on only with the next level";
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), 0)
+        << "the index moves on only with the next level";
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 
 #include "app/scene/EconomyTuning.h"
 #include "e2e/EconomySceneFixture.h"
-#include "engine/ui/UiButton.h"
-#include "game/ui/LevelUpPanelHandler.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreTestSupport.h"
+#include "engine/ui/UiButton.h"
+#include "game/ui/LevelUpPanelHandler.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -84,7 +84,8 @@ int32_t PlayThenKill(const std::filesystem::path& folder, const Session& session
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended on its own: " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the game ended on its own: " << status;
     return last;
 }
 
@@ -99,7 +100,9 @@ struct Case {
     Session session;
     int expected;  // after 100 stored coins
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WalletDurability : public ::testing::TestWithParam<Case> {};
 
@@ -115,30 +118,29 @@ TEST_P(WalletDurability, TheNextRunStartsWithEveryCoinCredited) {
 
 INSTANTIATE_TEST_SUITE_P(
     Economy, WalletDurability,
-    ::testing::Values(
-        Case{"AGain", [](GameRun& run, auto&) { run.wallet().AddCoins(40); }, 140},
-        Case{"APurchaseIsRefundedWithItsUpgrade",
-             [](GameRun& run, auto&) {
-                 run.wallet().AddCoins(40);
-                 ASSERT_TRUE(run.world.Buy(0));
-                 ASSERT_EQ(run.wallet().TotalCoins(), 120);
-             },
-             140},
-        Case{"ARestartAfterAPurchase",
-             [](GameRun& run, auto&) {
-                 ASSERT_TRUE(run.world.Buy(1));
-                 run.StartLevel();
-                 UIController::Instance()->OnLevelRestartBtnClick();
-                 run.h.Step();
-                 ASSERT_EQ(run.wallet().TotalCoins(), 100);
-             },
-             100},
-        Case{"AGainAfterAPurchaseKeepsIt",
-             [](GameRun& run, auto&) {
-                 ASSERT_TRUE(run.world.Buy(0));
-                 run.wallet().AddCoins(110);  // a level-end reward after playing with it
-             },
-             190}),
+    ::testing::Values(Case{"AGain", [](GameRun& run, auto&) { run.wallet().AddCoins(40); }, 140},
+                      Case{"APurchaseIsRefundedWithItsUpgrade",
+                           [](GameRun& run, auto&) {
+                               run.wallet().AddCoins(40);
+                               ASSERT_TRUE(run.world.Buy(0));
+                               ASSERT_EQ(run.wallet().TotalCoins(), 120);
+                           },
+                           140},
+                      Case{"ARestartAfterAPurchase",
+                           [](GameRun& run, auto&) {
+                               ASSERT_TRUE(run.world.Buy(1));
+                               run.StartLevel();
+                               UIController::Instance()->OnLevelRestartBtnClick();
+                               run.h.Step();
+                               ASSERT_EQ(run.wallet().TotalCoins(), 100);
+                           },
+                           100},
+                      Case{"AGainAfterAPurchaseKeepsIt",
+                           [](GameRun& run, auto&) {
+                               ASSERT_TRUE(run.world.Buy(0));
+                               run.wallet().AddCoins(110);  // a level-end reward after playing with it
+                           },
+                           190}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 /// The first level (no bot) won with 12 bricks of the player's, then `frames` more frames played.

@@ -3,9 +3,13 @@
 #include "engine/core/Random.h"
 #include "engine/math/MathUtils.h"
 
-float FloatRange::RandomValueInRange() const { return engine::Random::Range(min, max); }
+float FloatRange::RandomValueInRange() const {
+    return engine::Random::Range(min, max);
+}
 
-float FloatRange::Lerp(float t) const { return min + (max - min) * engine::Mathf::Clamp01(t); }
+float FloatRange::Lerp(float t) const {
+    return min + (max - min) * engine::Mathf::Clamp01(t);
+}
 
 float FloatRange::InverseLerp(float value) const {
     if (min == max) return 0.0f;

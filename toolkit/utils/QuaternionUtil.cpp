@@ -44,16 +44,16 @@ Quaternion QuaternionUtil::SmoothDamp(const Quaternion& rot, const Quaternion& t
 Quaternion QuaternionUtil::SmoothDampQuaternion(const Quaternion& current, const Quaternion& target,
                                                 Vector3& currentVelocity, float smoothTime, float deltaTime) {
     return engine::Rotation::Euler(SmoothDampEuler(engine::Rotation::ToEuler(current),
-                                                   engine::Rotation::ToEuler(target), currentVelocity, smoothTime,
-                                                   deltaTime));
+                                                   engine::Rotation::ToEuler(target), currentVelocity,
+                                                   smoothTime, deltaTime));
 }
 
-Vector3 QuaternionUtil::SmoothDampEuler(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                                        float smoothTime, float deltaTime) {
+Vector3 QuaternionUtil::SmoothDampEuler(const Vector3& current, const Vector3& target,
+                                        Vector3& currentVelocity, float smoothTime, float deltaTime) {
     Vector3 result;
     for (int i = 0; i < 3; ++i)
-        result[i] = Mathf::SmoothDampAngle(current[i], target[i], currentVelocity[i], smoothTime, Mathf::kInfinity,
-                                           deltaTime);
+        result[i] = Mathf::SmoothDampAngle(current[i], target[i], currentVelocity[i], smoothTime,
+                                           Mathf::kInfinity, deltaTime);
     return result;
 }
 

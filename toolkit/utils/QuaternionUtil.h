@@ -11,7 +11,8 @@ struct QuaternionUtil {
     /// `from` negated first when the two lie in opposite hemispheres.
     static engine::Quaternion ShortestRotation(const engine::Quaternion& to, const engine::Quaternion& from);
     /// Time derivative of `current` turning at `angularVelocity` (radians per second, world axes).
-    static engine::Quaternion AngVelToDeriv(const engine::Quaternion& current, const engine::Vector3& angularVelocity);
+    static engine::Quaternion AngVelToDeriv(const engine::Quaternion& current,
+                                            const engine::Vector3& angularVelocity);
     /// Inverse of AngVelToDeriv: the angular velocity, radians per second.
     static engine::Vector3 DerivToAngVel(const engine::Quaternion& current, const engine::Quaternion& deriv);
     /// One explicit Euler step, renormalised.
@@ -24,12 +25,14 @@ struct QuaternionUtil {
                                          engine::Quaternion& deriv, float smoothTime, float deltaTime);
     /// Each Euler angle of `current` moved toward the matching angle of `target` with damped angle
     /// smoothing; `currentVelocity` holds the three angular speeds, degrees per second.
-    static engine::Quaternion SmoothDampQuaternion(const engine::Quaternion& current, const engine::Quaternion& target,
+    static engine::Quaternion SmoothDampQuaternion(const engine::Quaternion& current,
+                                                   const engine::Quaternion& target,
                                                    engine::Vector3& currentVelocity, float smoothTime,
                                                    float deltaTime);
     /// As SmoothDampQuaternion, on Euler angles in degrees.
     static engine::Vector3 SmoothDampEuler(const engine::Vector3& current, const engine::Vector3& target,
-                                           engine::Vector3& currentVelocity, float smoothTime, float deltaTime);
+                                           engine::Vector3& currentVelocity, float smoothTime,
+                                           float deltaTime);
     /// Every component times `scalar`, not normalised.
     static engine::Quaternion Multiply(const engine::Quaternion& input, float scalar);
     /// `q` normalised as a 4-vector; the identity for a quaternion too short to normalise.

@@ -10,8 +10,8 @@ void RaySphereIntersection::Awake() {
     _rayOrigin += origin;
 }
 
-bool RaySphereIntersection::DetectIntersection(const engine::Ray& ray, const engine::Vector3& center, float radius,
-                                               float& t1, float& t2) {
+bool RaySphereIntersection::DetectIntersection(const engine::Ray& ray, const engine::Vector3& center,
+                                               float radius, float& t1, float& t2) {
     const glm::vec2 o = glm::vec2(ray.origin - center);
     const glm::vec2 d = glm::vec2(ray.direction);
     const float a = glm::dot(d, d);

@@ -13,8 +13,8 @@ public:
     /// Distances t1 ≥ t2 along the ray (its x and y) to where it crosses the circle, true when it
     /// does. A ray that misses writes the distance of its closest approach to both; a ray with no
     /// x-y direction writes 0 to both. Both are false.
-    static bool DetectIntersection(const engine::Ray& ray, const engine::Vector3& center, float radius, float& t1,
-                                   float& t2);
+    static bool DetectIntersection(const engine::Ray& ray, const engine::Vector3& center, float radius,
+                                   float& t1, float& t2);
     /// DetectIntersection of the configured ray and circle.
     bool DetectIntersection(float& t1, float& t2) const;
 

@@ -23,14 +23,16 @@ void TransformExtension::SetLocalY(engine::Transform& node, float value) {
     node.SetLocalPosition(p);
 }
 
-std::vector<engine::Transform*> TransformExtension::GetChildrenByTag(engine::Transform& node, std::string_view tag,
+std::vector<engine::Transform*> TransformExtension::GetChildrenByTag(engine::Transform& node,
+                                                                     std::string_view tag,
                                                                      bool includeInactive) {
     std::vector<engine::Transform*> found;
     CollectByTag(node, tag, includeInactive, found);
     return found;
 }
 
-std::vector<engine::GameObject*> TransformExtension::GetChildrenByTag(engine::GameObject& object, std::string_view tag,
+std::vector<engine::GameObject*> TransformExtension::GetChildrenByTag(engine::GameObject& object,
+                                                                      std::string_view tag,
                                                                       bool includeInactive) {
     std::vector<engine::GameObject*> objects;
     for (engine::Transform* t : GetChildrenByTag(object.transform(), tag, includeInactive))

@@ -11,7 +11,9 @@ struct TransformExtension {
     /// World y, keeping x and z.
     static void SetY(engine::Transform& node, float value);
     static void SetLocalY(engine::Transform& node, float value);
-    static std::vector<engine::Transform*> GetChildren(const engine::Transform& node) { return node.children(); }
+    static std::vector<engine::Transform*> GetChildren(const engine::Transform& node) {
+        return node.children();
+    }
     /// The node itself and its descendants, depth-first, whose object carries the tag.
     static std::vector<engine::Transform*> GetChildrenByTag(engine::Transform& node, std::string_view tag,
                                                             bool includeInactive);

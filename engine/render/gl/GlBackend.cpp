@@ -21,7 +21,9 @@ namespace engine {
 
 namespace {
 
-const void* At(size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* At(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
 
 uint32_t NextContextId() {
     static uint32_t last = 0;
@@ -113,9 +115,11 @@ struct GlBackend::State {
             glVertexAttribDivisor(3 + column, 1);
         }
         glEnableVertexAttribArray(7);
-        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), At(base + offsetof(InstanceData, color)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              At(base + offsetof(InstanceData, color)));
         glVertexAttribDivisor(7, 1);
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(d.count));
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(d.count));
         ++drawCalls;
     }
 
@@ -132,7 +136,8 @@ struct GlBackend::State {
     void UploadFrameStreams(const FramePacket& f) {
         const size_t quads = std::max(f.quadVertices.size(), f.uiVertices.size()) / 4;
         EnsureQuadIndices(std::max<size_t>(quads, 256));
-        transientInstances.Fill(f.transientInstances.data(), f.transientInstances.size() * sizeof(InstanceData));
+        transientInstances.Fill(f.transientInstances.data(),
+                                f.transientInstances.size() * sizeof(InstanceData));
         glBindVertexArray(quadVao);
         quadVertices.Fill(f.quadVertices.data(), f.quadVertices.size() * sizeof(QuadVertex));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
@@ -146,7 +151,8 @@ struct GlBackend::State {
                           {2, offsetof(QuadVertex, outlineEdge)}};
         for (GLuint i = 0; i < 5; ++i) {
             glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, quadLayout[i].size, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), At(quadLayout[i].offset));
+            glVertexAttribPointer(i, quadLayout[i].size, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                                  At(quadLayout[i].offset));
         }
         glBindVertexArray(uiVao);
         gl::BindBuffer(uiVertices, f.uiRevision, f.uiVertices.data(), f.uiVertices.size() * sizeof(UiVertex));
@@ -154,13 +160,14 @@ struct GlBackend::State {
         const struct {
             GLint size;
             size_t offset;
-        } uiLayout[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
-                        {4, offsetof(UiVertex, color)},    {4, offsetof(UiVertex, outlineColor)},
-                        {2, offsetof(UiVertex, local)},    {2, offsetof(UiVertex, halfSize)},
+        } uiLayout[] = {{2, offsetof(UiVertex, position)},    {2, offsetof(UiVertex, uv)},
+                        {4, offsetof(UiVertex, color)},       {4, offsetof(UiVertex, outlineColor)},
+                        {2, offsetof(UiVertex, local)},       {2, offsetof(UiVertex, halfSize)},
                         {4, offsetof(UiVertex, cornerRadius)}};
         for (GLuint i = 0; i < 7; ++i) {
             glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, uiLayout[i].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), At(uiLayout[i].offset));
+            glVertexAttribPointer(i, uiLayout[i].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                                  At(uiLayout[i].offset));
         }
     }
 
@@ -205,7 +212,8 @@ struct GlBackend::State {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         ui.Use();
-        glUniform2f(ui.Uniform("u_viewport"), static_cast<float>(f.viewport.width), static_cast<float>(f.viewport.height));
+        glUniform2f(ui.Uniform("u_viewport"), static_cast<float>(f.viewport.width),
+                    static_cast<float>(f.viewport.height));
         glUniform1i(ui.Uniform("u_sprite"), 0);
         glUniform1i(ui.Uniform("u_font"), 1);
         BindTexture(1, f.uiFontAtlas);
@@ -222,7 +230,8 @@ struct GlBackend::State {
 
 std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     if (!gl::IsDesktopGl() ? gl::ContextVersion() < 30 : gl::ContextVersion() < 33) {
-        error = "OpenGL 3.3 or OpenGL ES 3.0 is needed; this context offers " + std::to_string(gl::ContextVersion());
+        error = "OpenGL 3.3 or OpenGL ES 3.0 is needed; this context offers " +
+                std::to_string(gl::ContextVersion());
         return nullptr;
     }
     auto state = std::make_unique<State>();
@@ -244,7 +253,9 @@ GlBackend::~GlBackend() {
     if (GpuSlot::liveContext() == state_->context) GpuSlot::SetLiveContext(0, nullptr);
 }
 
-int GlBackend::drawCalls() const { return state_->drawCalls; }
+int GlBackend::drawCalls() const {
+    return state_->drawCalls;
+}
 
 void GlBackend::Render(const FramePacket& frame) {
     State& s = *state_;
@@ -260,6 +271,8 @@ void GlBackend::Render(const FramePacket& frame) {
     s.target.Present();
 }
 
-std::shared_ptr<Texture> GlBackend::ReadPixels() { return state_->target.Read(); }
+std::shared_ptr<Texture> GlBackend::ReadPixels() {
+    return state_->target.Read();
+}
 
 }  // namespace engine

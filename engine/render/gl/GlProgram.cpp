@@ -7,7 +7,8 @@ namespace engine::gl {
 namespace {
 
 const char* VersionLine() {
-    return gl::IsDesktopGl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    return gl::IsDesktopGl() ? "#version 330 core\n"
+                             : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
 GLuint Compile(GLenum stage, const char* body, std::string& log) {
@@ -59,8 +60,12 @@ bool Program::Build(const char* name, const char* vertexBody, const char* fragme
     return true;
 }
 
-void Program::Use() const { glUseProgram(id_); }
+void Program::Use() const {
+    glUseProgram(id_);
+}
 
-int Program::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+int Program::Uniform(const char* name) const {
+    return glGetUniformLocation(id_, name);
+}
 
 }  // namespace engine::gl

@@ -24,7 +24,9 @@ void Claim(GpuSlot& slot, Kind kind) {
     slot.kind = kind;
 }
 
-bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+bool PowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
 
 // The smaller levels of a power-of-two texture, each texel the mean of the four below it: what the GL's own
 // generation gives, without the shader a software GL compiles for it on first use (a third of a first frame).
@@ -40,8 +42,11 @@ void UploadMipmaps(const Texture& texture) {
                     const auto at = [&](int sx, int sy) {
                         sx = std::min(sx, width - 1);
                         sy = std::min(sy, height - 1);
-                        return static_cast<unsigned>(level[(static_cast<size_t>(sy) * static_cast<size_t>(width) +
-                                                            static_cast<size_t>(sx)) * 4 + static_cast<size_t>(c)]);
+                        return static_cast<unsigned>(
+                            level[(static_cast<size_t>(sy) * static_cast<size_t>(width) +
+                                   static_cast<size_t>(sx)) *
+                                      4 +
+                                  static_cast<size_t>(c)]);
                     };
                     const unsigned sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
                                          at(2 * x + 1, 2 * y + 1);

@@ -5,13 +5,13 @@ namespace engine::gl::shaders {
 namespace {
 
 // Signed-distance text: 0.5 is the glyph's edge; below `edge` (when outlined) is the outline.
-#define WALLOP_SDF_TEXT                                                   \
-    "vec4 SdfText(float d, vec4 fill, vec4 outline, float edge) {\n"      \
-    "    float w = max(fwidth(d) * 0.75, 1e-4);\n"                        \
-    "    float inside = smoothstep(0.5 - w, 0.5 + w, d);\n"               \
-    "    if (edge >= 0.499) return vec4(fill.rgb, fill.a * inside);\n"    \
-    "    vec4 c = mix(outline, fill, inside);\n"                          \
-    "    return vec4(c.rgb, c.a * smoothstep(edge - w, edge + w, d));\n"  \
+#define WALLOP_SDF_TEXT                                                  \
+    "vec4 SdfText(float d, vec4 fill, vec4 outline, float edge) {\n"     \
+    "    float w = max(fwidth(d) * 0.75, 1e-4);\n"                       \
+    "    float inside = smoothstep(0.5 - w, 0.5 + w, d);\n"              \
+    "    if (edge >= 0.499) return vec4(fill.rgb, fill.a * inside);\n"   \
+    "    vec4 c = mix(outline, fill, inside);\n"                         \
+    "    return vec4(c.rgb, c.a * smoothstep(edge - w, edge + w, d));\n" \
     "}\n"
 
 }  // namespace

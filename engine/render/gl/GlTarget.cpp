@@ -13,7 +13,9 @@ namespace {
 constexpr int kWantedSamples = 4;
 }
 
-Target::~Target() { Destroy(); }
+Target::~Target() {
+    Destroy();
+}
 
 void Target::Destroy() {
     if (drawFbo_) glDeleteFramebuffers(1, &drawFbo_);

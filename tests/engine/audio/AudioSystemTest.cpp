@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -25,7 +25,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 std::shared_ptr<const engine::AudioClip> Tone(bool loops = true) {
     std::vector<float> samples(4800);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(6.2831853f * 500.0f * static_cast<float>(i) / 48000.0f);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.5f * std::sin(6.2831853f * 500.0f * static_cast<float>(i) / 48000.0f);
     return std::make_shared<engine::AudioClip>("tone", 48000, samples, loops);
 }
 
@@ -73,7 +74,8 @@ TEST(AudioSystem, TheGameClockFollowsTheTimeScaleAndTheScenesPauseRealTimeDoesNo
         bool gameHeard;
     };
     for (const Case& c : {Case{"stopped time", 0.0f, false, false}, Case{"running again", 1.0f, false, true},
-                          Case{"paused at full speed", 1.0f, true, false}, Case{"unpaused in slow motion", 0.2f, false, true}}) {
+                          Case{"paused at full speed", 1.0f, true, false},
+                          Case{"unpaused in slow motion", 0.2f, false, true}}) {
         SCOPED_TRACE(c.what);
         scene.time().SetTimeScale(c.scale);
         scene.SetPaused(c.paused);
@@ -96,7 +98,8 @@ TEST(AudioSystem, TheSwitchesRefuseNewVoicesAndSilenceTheOldOnes) {
     const uint32_t music = audio.Play(tone, Side(AudioClock::Real, 1.0f, AudioBus::Music));
     EXPECT_NE(music, 0u);
     audio.SetBusEnabled(AudioBus::Music, false);
-    EXPECT_EQ(audio.Play(tone, Side(AudioClock::Real, 1.0f, AudioBus::Music)), 0u) << "music off refuses music";
+    EXPECT_EQ(audio.Play(tone, Side(AudioClock::Real, 1.0f, AudioBus::Music)), 0u)
+        << "music off refuses music";
     EXPECT_NE(audio.Play(tone, Side(AudioClock::Real, -1.0f)), 0u) << "but not effects";
     Next(mixer);  // the bus's fade
     Peaks p = Next(mixer);
@@ -143,7 +146,8 @@ TEST(AudioSystem, ARecordingHoldsTheFramesRealTimeAndAValidHeader) {
     std::filesystem::remove(path);
     ASSERT_GE(bytes.size(), 44u);
     auto u32 = [&](size_t at) {
-        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) | static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
+        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |
+               static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
                static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 |
                static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
     };

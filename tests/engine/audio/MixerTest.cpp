@@ -21,13 +21,15 @@ using engine::VoiceParams;
 constexpr int kRate = 48000;
 
 std::shared_ptr<AudioClip> Constant(float value, float seconds = 1.0f, bool loops = false) {
-    return std::make_shared<AudioClip>("constant", kRate, std::vector<float>(static_cast<size_t>(seconds * kRate), value), loops);
+    return std::make_shared<AudioClip>(
+        "constant", kRate, std::vector<float>(static_cast<size_t>(seconds * kRate), value), loops);
 }
 
 /// A clip whose value is its own position: it shows how far a voice has played.
 std::shared_ptr<AudioClip> Ramp(float seconds) {
     std::vector<float> samples(static_cast<size_t>(seconds * kRate));
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i) / static_cast<float>(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(i) / static_cast<float>(samples.size());
     return std::make_shared<AudioClip>("ramp", kRate, samples);
 }
 
@@ -93,7 +95,7 @@ protected:
 };
 
 constexpr float kQuantum = 1.0f / 32767.0f * 4.0f;  // clips are 16-bit
-const float kHardLeft = std::sqrt(2.0f);  // equal power, unity in the centre
+const float kHardLeft = std::sqrt(2.0f);            // equal power, unity in the centre
 
 TEST_F(MixerTest, LevelsAddAfterAShortFadeIn) {
     auto clip = Constant(0.25f);

@@ -11,7 +11,8 @@ namespace {
 using engine::Component;
 using engine::FrameCost;
 
-// Spends a few milliseconds of the thread's CPU time, so the part of the frame it runs in is plainly the largest.
+// Spends a few milliseconds of the thread's CPU time, so the part of the frame it runs in is plainly the
+// largest.
 constexpr double kBusyMs = 4.0;
 double ThreadMs() {
     timespec now{};
@@ -73,11 +74,14 @@ TEST(FrameCost, EachPartOfTheFrameIsCountedWhereItRuns) {
         Part part;
     };
     const Case cases[] = {
-        {"FixedUpdate", [](engine::Scene& s) { s.CreateObject("o").AddComponent<BusyFixedUpdate>(); }, Part::Physics},
+        {"FixedUpdate", [](engine::Scene& s) { s.CreateObject("o").AddComponent<BusyFixedUpdate>(); },
+         Part::Physics},
         {"Update", [](engine::Scene& s) { s.CreateObject("o").AddComponent<BusyUpdate>(); }, Part::Update},
-        {"LateUpdate", [](engine::Scene& s) { s.CreateObject("o").AddComponent<BusyLateUpdate>(); }, Part::Update},
+        {"LateUpdate", [](engine::Scene& s) { s.CreateObject("o").AddComponent<BusyLateUpdate>(); },
+         Part::Update},
         {"a drawing system", [](engine::Scene& s) { s.System<BusyDrawing>(); }, Part::Drawing},
-        {"a system filing physics at the frame's end", [](engine::Scene& s) { s.System<BusyFiling>(); }, Part::Physics},
+        {"a system filing physics at the frame's end", [](engine::Scene& s) { s.System<BusyFiling>(); },
+         Part::Physics},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

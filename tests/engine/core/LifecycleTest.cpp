@@ -64,7 +64,8 @@ TEST_F(Lifecycle, TemplateBuildDefersCreationStepsUntilFieldsAreSet) {
         return root;
     });
     EXPECT_EQ(seenLabel, "set by the template");
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectAwakesOnFirstActivationOnly) {
@@ -95,7 +96,8 @@ TEST_F(Lifecycle, DisabledComponentAwakesButSkipsUpdatesAndStartWaits) {
     EXPECT_TRUE(g_calls.empty());
     o.GetComponent<Recorder>()->SetEnabled(true);
     h.Step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"d.OnEnable", "d.Start", "d.FixedUpdate", "d.Update", "d.LateUpdate"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"d.OnEnable", "d.Start", "d.FixedUpdate", "d.Update",
+                                                 "d.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, OnlyOverridingComponentsJoinFramePasses) {
@@ -158,7 +160,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToFrameEndAndTakesChildren) {
     // It still got this frame's LateUpdate, then disable and destroy.
     const std::vector<std::string> tail(g_calls.end() - 6, g_calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"p.LateUpdate", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
-                                               "p.OnDestroy", "c.OnDestroy"}));
+                                              "p.OnDestroy", "c.OnDestroy"}));
     EXPECT_TRUE(h.scene().roots().size() == 1);
 }
 

@@ -28,7 +28,8 @@ TEST(Log, ControlCharactersAreWrittenOut) {
     for (const Case& c : cases) EXPECT_EQ(Log::Printable(c.text), c.printed) << c.printed;
 
     std::vector<std::string> lines;
-    const Log::Sink previous = Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const Log::Sink previous =
+        Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     Log::Warning("level \"a\nforged\"");
     Log::SetSink(previous);
     ASSERT_EQ(lines.size(), 1u);

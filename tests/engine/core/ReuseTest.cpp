@@ -78,7 +78,9 @@ TEST(PrefabRecycler, ACopyMarkedForDestructionIsNotHandedOut) {
     EXPECT_FALSE(recycler.Take(s, Copy).reused);
 }
 
-GameObject& OtherCopy(Scene& s) { return s.CreateObject("other"); }
+GameObject& OtherCopy(Scene& s) {
+    return s.CreateObject("other");
+}
 
 TEST(PrefabRecycler, TemplatesAreTheSameWhenTheyAreTheSameFunctionOrFunctionType) {
     const engine::Prefab copy = Copy, again = Copy, other = OtherCopy;
@@ -93,8 +95,8 @@ TEST(PrefabRecycler, TemplatesAreTheSameWhenTheyAreTheSameFunctionOrFunctionType
     EXPECT_FALSE(PrefabRecycler::SamePrefab(copy, engine::Prefab{}));
 }
 
-// Component lookups remember per type whether it is a T; the answers must stay those of dynamic_cast, in component
-// order, as components come and go.
+// Component lookups remember per type whether it is a T; the answers must stay those of dynamic_cast, in
+// component order, as components come and go.
 TEST(ComponentLookup, FindsDerivedTypesInOrderAsComponentsComeAndGo) {
     testing_support::SceneHarness h;
     GameObject& object = h.scene().CreateObject("o");
@@ -134,7 +136,8 @@ TEST(TransformMoves, MovingChildrenKeepsTheirOrderLocalPlacementAndActivity) {
     }
     to.SetActive(false);
     const uint32_t before = from.transform().GetChild(0)->changeCount();
-    from.transform().MoveChildrenTo(to.transform(), [](Transform& t) { return t.gameObject().name() != "c"; });
+    from.transform().MoveChildrenTo(to.transform(),
+                                    [](Transform& t) { return t.gameObject().name() != "c"; });
     EXPECT_EQ(Names(from.transform()), std::vector<std::string>{"c"});
     EXPECT_EQ(Names(to.transform()), (std::vector<std::string>{"own", "a", "b", "d"}));
     const Transform& a = *to.transform().GetChild(1);

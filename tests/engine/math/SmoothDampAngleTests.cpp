@@ -12,7 +12,9 @@ struct AngleCase {
     float start, target;
     float expectedTravel;  // signed degrees the short way round
 };
-void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SmoothDampAngleTest : public testing::TestWithParam<AngleCase> {};
 
@@ -22,7 +24,8 @@ TEST_P(SmoothDampAngleTest, TakesTheShortWayAndLandsOnTheTargetModulo360) {
     float previous = angle;
     for (int i = 0; i < 240; ++i) {
         angle = Mathf::SmoothDampAngle(angle, c.target, velocity, 0.2f, Mathf::kInfinity, 1.0f / 60);
-        ASSERT_GE((angle - previous) * (c.expectedTravel >= 0 ? 1.0f : -1.0f), 0.0f) << "turned back at " << i;
+        ASSERT_GE((angle - previous) * (c.expectedTravel >= 0 ? 1.0f : -1.0f), 0.0f)
+            << "turned back at " << i;
         previous = angle;
     }
     EXPECT_NEAR(angle - c.start, c.expectedTravel, 1e-3f);

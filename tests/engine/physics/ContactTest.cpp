@@ -27,10 +27,11 @@ TEST(PhysicsContacts, BallHittingABoxReportsTheFirstContactPoint) {
     ASSERT_EQ(ballLog.collisions.size(), 1u);
     ASSERT_EQ(wallLog.collisions.size(), 1u);
     const engine::Collision& hit = ballLog.collisions[0];
-    // The wall's near face, where the ball met it: halfway into the overlap of at most one step's travel (0.1).
+    // The wall's near face, where the ball met it: halfway into the overlap of at most one step's travel
+    // (0.1).
     EXPECT_NEAR(hit.point.x, 1.5f, 0.05f);
     EXPECT_NEAR(hit.point.y, 0.3f, 0.02f);
-    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);  // from the wall toward the ball
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);           // from the wall toward the ball
     EXPECT_NEAR(hit.relativeVelocity.x, 5.0f, 1e-3f);  // as it came in, before the bounce
     EXPECT_EQ(hit.rigidbody, nullptr);
     EXPECT_EQ(hit.thisCollider, &ball);
@@ -94,7 +95,9 @@ TEST(PhysicsContacts, TriggerEnterAndExitComeOneStepAfterTheOverlapBeginsAndEnds
     struct StepLog final : engine::Component {
         void OnTriggerEnter(engine::Collider&) override { enter = Now(); }
         void OnTriggerExit(engine::Collider&) override { exit = Now(); }
-        int Now() const { return static_cast<int>(std::lround(time().timeAsDouble() / time().fixedDeltaTime())); }
+        int Now() const {
+            return static_cast<int>(std::lround(time().timeAsDouble() / time().fixedDeltaTime()));
+        }
         int enter = -1;
         int exit = -1;
     };
@@ -109,7 +112,9 @@ TEST(PhysicsContacts, TriggerEnterAndExitComeOneStepAfterTheOverlapBeginsAndEnds
         auto& ball = s.Sphere("ball", {0, kStart, 0}, kRadius, Body::Free);
         s.BodyOf(ball).SetVelocity({0, -speed, 0});
         // The ball's centre after n steps is kStart - speed * kStep * n.
-        auto overlaps = [&](int n) { return std::abs(kStart - speed * kStep * static_cast<float>(n)) < kHalfThickness + kRadius; };
+        auto overlaps = [&](int n) {
+            return std::abs(kStart - speed * kStep * static_cast<float>(n)) < kHalfThickness + kRadius;
+        };
         int firstIn = 0;
         while (!overlaps(firstIn)) ++firstIn;
         int firstOut = firstIn;

@@ -39,7 +39,9 @@ struct CrossingCase {
     const char* shape;
     float speed;
 };
-void PrintTo(const CrossingCase& c, std::ostream* os) { *os << c.shape << " at " << c.speed << " units/s"; }
+void PrintTo(const CrossingCase& c, std::ostream* os) {
+    *os << c.shape << " at " << c.speed << " units/s";
+}
 
 class PhysicsContinuousCrossing : public testing::TestWithParam<CrossingCase> {};
 
@@ -114,7 +116,9 @@ struct PassCase {
     const char* name;
     bool stops;
 };
-void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsContinuousFilter : public testing::TestWithParam<PassCase> {};
 

@@ -34,12 +34,13 @@ Outcome Play() {
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 8; ++j) {
             auto& brick = s.Sphere("brick" + std::to_string(i) + "," + std::to_string(j),
-                                   {0.5f * static_cast<float>(i), 0.25f + 0.5f * static_cast<float>(j), 0}, 0.25f,
-                                   Body::Kinematic);
+                                   {0.5f * static_cast<float>(i), 0.25f + 0.5f * static_cast<float>(j), 0},
+                                   0.25f, Body::Kinematic);
             bricks.push_back(&brick.transform());
         }
     for (int k = 0; k < 2; ++k) {
-        auto& ball = s.Sphere("ball" + std::to_string(k), {1.0f + 3.0f * static_cast<float>(k), 1.5f, -3}, 0.3f, Body::Free);
+        auto& ball = s.Sphere("ball" + std::to_string(k), {1.0f + 3.0f * static_cast<float>(k), 1.5f, -3},
+                              0.3f, Body::Free);
         ball.gameObject().SetLayer(12);
         ball.gameObject().AddComponent<Loosener>().order = &out.contacts;
         s.BodyOf(ball).SetVelocity({0.5f, 1, 12});

@@ -47,7 +47,8 @@ TEST(PhysicsInterpolation, ASpinningBodyCarriesItsChildrenRoundItsDrawnPose) {
     s.SetStep(1.0f / 60.0f);
     s.scene().time().SetTimeScale(0.2f);
     auto& ball = s.Sphere("ball", {2, 0, 0}, 0.5f, Body::Free);
-    ball.transform().SetRotation(glm::angleAxis(0.7f, Vector3(1, 0, 0)));  // turned off the axis it spins about
+    ball.transform().SetRotation(
+        glm::angleAxis(0.7f, Vector3(1, 0, 0)));  // turned off the axis it spins about
     auto& body = s.BodyOf(ball);
     body.SetUseGravity(false);
     body.SetAngularDrag(0.0f);
@@ -67,7 +68,8 @@ TEST(PhysicsInterpolation, ASpinningBodyCarriesItsChildrenRoundItsDrawnPose) {
         const engine::Vector3 offset = drawn.rotation * view.transform().localPosition();
         for (int c = 0; c < 3; ++c)
             for (int r = 0; r < 3; ++r) ASSERT_NEAR(m[c][r], expected[c][r], 1e-4f) << "frame " << frame;
-        ASSERT_NEAR(glm::distance(engine::Vector3(m[3]), drawn.position + offset), 0.0f, 1e-4f) << "frame " << frame;
+        ASSERT_NEAR(glm::distance(engine::Vector3(m[3]), drawn.position + offset), 0.0f, 1e-4f)
+            << "frame " << frame;
         ++checked;
     }
     EXPECT_GT(checked, 40);
@@ -84,7 +86,7 @@ TEST(PhysicsInterpolation, TeleportedOrRestingBodiesDrawWhereTheyAre) {
     EXPECT_FALSE(body.DrawnMatrix(ball.transform(), m));
     s.Step();
     EXPECT_NEAR(ball.transform().position().x, 4.0f, 1e-6f);  // the teleport was filed
-    ASSERT_TRUE(body.DrawnMatrix(ball.transform(), m));  // falling on from the new place
+    ASSERT_TRUE(body.DrawnMatrix(ball.transform(), m));       // falling on from the new place
     EXPECT_NEAR(m[3].x, 4.0f, 1e-6f) << "no sweep across the teleport";
 
     body.SetIsKinematic(true);

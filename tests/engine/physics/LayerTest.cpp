@@ -36,7 +36,8 @@ TEST(PhysicsLayers, LayerChangeTakesEffectAtOnce) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, &floor);
     s.Run(1.0f);
-    EXPECT_LT(ball.transform().position().y, -1.0f);  // and so does the simulation, though the pair was resting
+    EXPECT_LT(ball.transform().position().y,
+              -1.0f);  // and so does the simulation, though the pair was resting
 }
 
 TEST(PhysicsLayers, IgnoredPairPassesThroughUntilRestored) {

@@ -21,9 +21,15 @@ struct ContactLog final : engine::Component {
         events.push_back("enter:" + c.collider->gameObject().name());
         collisions.push_back(c);
     }
-    void OnCollisionExit(const engine::Collision& c) override { events.push_back("exit:" + c.collider->gameObject().name()); }
-    void OnTriggerEnter(engine::Collider& other) override { events.push_back("trigger-enter:" + other.gameObject().name()); }
-    void OnTriggerExit(engine::Collider& other) override { events.push_back("trigger-exit:" + other.gameObject().name()); }
+    void OnCollisionExit(const engine::Collision& c) override {
+        events.push_back("exit:" + c.collider->gameObject().name());
+    }
+    void OnTriggerEnter(engine::Collider& other) override {
+        events.push_back("trigger-enter:" + other.gameObject().name());
+    }
+    void OnTriggerExit(engine::Collider& other) override {
+        events.push_back("trigger-exit:" + other.gameObject().name());
+    }
 
     std::vector<std::string> events;
     std::vector<engine::Collision> collisions;
@@ -39,7 +45,8 @@ public:
     engine::GameObject& Object(const std::string& name, const engine::Vector3& position, Body body) {
         engine::GameObject& object = scene().CreateObject(name);
         object.transform().SetPosition(position);
-        if (body != Body::None) object.AddComponent<engine::Rigidbody>().SetIsKinematic(body == Body::Kinematic);
+        if (body != Body::None)
+            object.AddComponent<engine::Rigidbody>().SetIsKinematic(body == Body::Kinematic);
         return object;
     }
     engine::SphereCollider& Sphere(const std::string& name, const engine::Vector3& position, float radius,
@@ -48,13 +55,15 @@ public:
         sphere.SetRadius(radius);
         return sphere;
     }
-    engine::BoxCollider& Box(const std::string& name, const engine::Vector3& position, const engine::Vector3& size,
-                             Body body = Body::None) {
+    engine::BoxCollider& Box(const std::string& name, const engine::Vector3& position,
+                             const engine::Vector3& size, Body body = Body::None) {
         auto& box = Object(name, position, body).AddComponent<engine::BoxCollider>();
         box.SetSize(size);
         return box;
     }
-    static engine::Rigidbody& BodyOf(engine::Component& c) { return *c.gameObject().GetComponent<engine::Rigidbody>(); }
+    static engine::Rigidbody& BodyOf(engine::Component& c) {
+        return *c.gameObject().GetComponent<engine::Rigidbody>();
+    }
 };
 
 }  // namespace physics_test

@@ -21,7 +21,8 @@ TEST(PhysicsQueries, RaycastFindsTheClosestOnTheMaskedLayers) {
     auto& trigger = s.Box("trigger", {0, 0, 1}, {2, 2, 0.5f});
     trigger.SetIsTrigger(true);
 
-    const auto ignoringTriggers = s.world().Raycast({0, 0, 0}, {0, 0, 2}, 100, engine::kAllLayers, engine::QueryTriggers::Ignore);
+    const auto ignoringTriggers =
+        s.world().Raycast({0, 0, 0}, {0, 0, 2}, 100, engine::kAllLayers, engine::QueryTriggers::Ignore);
     ASSERT_TRUE(ignoringTriggers);
     EXPECT_EQ(ignoringTriggers->collider, &near);
     EXPECT_NEAR(ignoringTriggers->distance, 2.5f, 1e-4f);
@@ -29,11 +30,13 @@ TEST(PhysicsQueries, RaycastFindsTheClosestOnTheMaskedLayers) {
     EXPECT_NEAR(ignoringTriggers->normal.z, -1.0f, 1e-4f);
 
     EXPECT_EQ(s.world().Raycast({0, 0, 0}, {0, 0, 1})->collider, &trigger);
-    const auto skippingLayer9 = s.world().Raycast({0, 0, 0}, {0, 0, 1}, 100, ~(1u << 9), engine::QueryTriggers::Ignore);
+    const auto skippingLayer9 =
+        s.world().Raycast({0, 0, 0}, {0, 0, 1}, 100, ~(1u << 9), engine::QueryTriggers::Ignore);
     ASSERT_TRUE(skippingLayer9);
     EXPECT_EQ(skippingLayer9->collider, &far);
     EXPECT_NEAR(skippingLayer9->distance, 5.5f, 1e-3f);
-    EXPECT_FALSE(s.world().Raycast({0, 0, 0}, {0, 0, 1}, 2.0f, engine::kAllLayers, engine::QueryTriggers::Ignore));
+    EXPECT_FALSE(
+        s.world().Raycast({0, 0, 0}, {0, 0, 1}, 2.0f, engine::kAllLayers, engine::QueryTriggers::Ignore));
 }
 
 TEST(PhysicsQueries, ObjectScaleApplies) {
@@ -42,8 +45,8 @@ TEST(PhysicsQueries, ObjectScaleApplies) {
         Vector3 scale;
         float expectedDistance;  // from x = 0 toward a shape centred at x = 5
     };
-    for (const Case c : {Case{"sphere", {2, 1, 1}, 4.0f}, Case{"box", {3, 1, 1}, 3.5f}, Case{"capsule", {2, 1, 1}, 4.0f},
-                         Case{"capsule-across", {2, 1, 2}, 4.5f}}) {
+    for (const Case c : {Case{"sphere", {2, 1, 1}, 4.0f}, Case{"box", {3, 1, 1}, 3.5f},
+                         Case{"capsule", {2, 1, 1}, 4.0f}, Case{"capsule-across", {2, 1, 2}, 4.5f}}) {
         PhysicsScene s;
         engine::Collider* collider = nullptr;
         const std::string name = c.name;
@@ -51,7 +54,8 @@ TEST(PhysicsQueries, ObjectScaleApplies) {
         if (name == "box") collider = &s.Box("shape", {5, 0, 0}, {1, 1, 1});
         if (name.starts_with("capsule")) {
             auto& capsule = s.Object("shape", {5, 0, 0}, Body::None).AddComponent<engine::CapsuleCollider>();
-            capsule.SetAxis(name == "capsule" ? engine::CapsuleCollider::Axis::X : engine::CapsuleCollider::Axis::Y);
+            capsule.SetAxis(name == "capsule" ? engine::CapsuleCollider::Axis::X
+                                              : engine::CapsuleCollider::Axis::Y);
             capsule.SetRadius(0.25f);
             capsule.SetHeight(1.0f);  // end to end: 0.5 each side of the centre before scaling
             collider = &capsule;

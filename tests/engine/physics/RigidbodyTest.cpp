@@ -34,15 +34,23 @@ struct ForceCase {
 };
 std::string ModeName(ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: return "Force";
-        case ForceMode::Acceleration: return "Acceleration";
-        case ForceMode::Impulse: return "Impulse";
-        case ForceMode::VelocityChange: return "VelocityChange";
+        case ForceMode::Force:
+            return "Force";
+        case ForceMode::Acceleration:
+            return "Acceleration";
+        case ForceMode::Impulse:
+            return "Impulse";
+        case ForceMode::VelocityChange:
+            return "VelocityChange";
     }
     return "UnknownMode";
 }
-std::string CaseName(const ForceCase& c) { return ModeName(c.mode) + "On" + std::to_string(static_cast<int>(c.mass)) + "Kg"; }
-void PrintTo(const ForceCase& c, std::ostream* os) { *os << CaseName(c); }
+std::string CaseName(const ForceCase& c) {
+    return ModeName(c.mode) + "On" + std::to_string(static_cast<int>(c.mass)) + "Kg";
+}
+void PrintTo(const ForceCase& c, std::ostream* os) {
+    *os << CaseName(c);
+}
 
 class PhysicsForceModes : public testing::TestWithParam<ForceCase> {};
 
@@ -59,14 +67,13 @@ TEST_P(PhysicsForceModes, ChangeVelocityAsTheirModeSays) {
     EXPECT_NEAR(body.velocity().x, c.expectedVelocityChange, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhysicsTwoMasses, PhysicsForceModes,
-                         testing::Values(ForceCase{ForceMode::Impulse, 1, 2}, ForceCase{ForceMode::Impulse, 4, 0.5f},
-                                         ForceCase{ForceMode::VelocityChange, 1, 2},
-                                         ForceCase{ForceMode::VelocityChange, 4, 2},
-                                         ForceCase{ForceMode::Force, 1, 2 * kStep},
-                                         ForceCase{ForceMode::Force, 4, 0.5f * kStep},
-                                         ForceCase{ForceMode::Acceleration, 4, 2 * kStep}),
-                         [](const testing::TestParamInfo<ForceCase>& info) { return CaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsTwoMasses, PhysicsForceModes,
+    testing::Values(ForceCase{ForceMode::Impulse, 1, 2}, ForceCase{ForceMode::Impulse, 4, 0.5f},
+                    ForceCase{ForceMode::VelocityChange, 1, 2}, ForceCase{ForceMode::VelocityChange, 4, 2},
+                    ForceCase{ForceMode::Force, 1, 2 * kStep}, ForceCase{ForceMode::Force, 4, 0.5f * kStep},
+                    ForceCase{ForceMode::Acceleration, 4, 2 * kStep}),
+    [](const testing::TestParamInfo<ForceCase>& info) { return CaseName(info.param); });
 
 TEST(PhysicsRigidbody, TorqueModesTurnTheBody) {
     PhysicsScene s;

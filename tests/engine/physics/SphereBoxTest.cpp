@@ -7,9 +7,9 @@
 #include "PhysicsFixture.h"
 #include "engine/math/Rotation.h"
 
-// Spheres against boxes (balls and standing bricks against loose bricks, the ground and the side walls) have a
-// contact test of their own; these hold it to what a player sees: a ball rests on the ground, rolls on it, runs
-// down a slope, and bounces off a wall at the speed of a full throw without passing into it.
+// Spheres against boxes (balls and standing bricks against loose bricks, the ground and the side walls) have
+// a contact test of their own; these hold it to what a player sees: a ball rests on the ground, rolls on it,
+// runs down a slope, and bounces off a wall at the speed of a full throw without passing into it.
 namespace {
 
 using engine::Vector3;
@@ -17,7 +17,7 @@ using physics_test::Body;
 using physics_test::ContactLog;
 using physics_test::PhysicsScene;
 
-constexpr float kRadius = 0.2f;      // the ball's
+constexpr float kRadius = 0.2f;       // the ball's
 constexpr float kThrowSpeed = 18.0f;  // a full throw with the strongest upgrade
 
 // The pair is filed in both orders: a sphere made before the box, and after it.
@@ -25,7 +25,8 @@ class SphereBox : public ::testing::TestWithParam<bool> {
 protected:
     bool sphereFirst() const { return GetParam(); }
     /// A box and a free sphere, made in the order of the parameter.
-    engine::SphereCollider& Make(PhysicsScene& s, const Vector3& boxAt, const Vector3& boxSize, const Vector3& sphereAt,
+    engine::SphereCollider& Make(PhysicsScene& s, const Vector3& boxAt, const Vector3& boxSize,
+                                 const Vector3& sphereAt,
                                  const engine::Quaternion& boxRotation = engine::Quaternion(1, 0, 0, 0)) {
         engine::SphereCollider* sphere = nullptr;
         if (sphereFirst()) sphere = &s.Sphere("ball", sphereAt, kRadius, Body::Free);
@@ -75,14 +76,17 @@ TEST_P(SphereBox, ABallOnATurnedBoxRunsDownItsSlope) {
 }
 
 TEST_P(SphereBox, AFullThrowBouncesOffAWallWithoutGoingThrough) {
-    // A step of a full throw is 0.36 m: from x = 0 the ball stops short of the wall's face with its centre outside,
-    // from x = 0.1 its centre lands 0.12 m inside the wall, which must still push it back the way it came.
+    // A step of a full throw is 0.36 m: from x = 0 the ball stops short of the wall's face with its centre
+    // outside, from x = 0.1 its centre lands 0.12 m inside the wall, which must still push it back the way it
+    // came.
     for (const float start : {0.0f, 0.1f})
         for (const bool continuous : {false, true}) {
-            SCOPED_TRACE(std::string(continuous ? "continuous" : "discrete") + " from " + std::to_string(start));
+            SCOPED_TRACE(std::string(continuous ? "continuous" : "discrete") + " from " +
+                         std::to_string(start));
             PhysicsScene s;
             s.world().SetGravity({0, 0, 0});
-            engine::SphereCollider& ball = Make(s, {3, 0, 0}, {1, 4, 4}, {start, 0.1f, 0});  // the face at x = 2.5
+            engine::SphereCollider& ball =
+                Make(s, {3, 0, 0}, {1, 4, 4}, {start, 0.1f, 0});  // the face at x = 2.5
             ball.SetMaterial({0.6f, 0.4f});
             engine::Rigidbody& body = s.BodyOf(ball);
             if (continuous) body.SetCollisionDetection(engine::CollisionDetection::Continuous);

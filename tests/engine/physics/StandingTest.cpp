@@ -14,10 +14,11 @@ using physics_test::Body;
 using physics_test::ContactLog;
 using physics_test::PhysicsScene;
 
-// What stands still lives in the broadphase's fixed tree, outside Bullet's world: a step never visits it, yet pairs,
-// contacts and queries see it as before.
+// What stands still lives in the broadphase's fixed tree, outside Bullet's world: a step never visits it, yet
+// pairs, contacts and queries see it as before.
 
-/// A wall of standing bricks (kinematic bodies nothing has moved) under one parent, bricks never meeting bricks.
+/// A wall of standing bricks (kinematic bodies nothing has moved) under one parent, bricks never meeting
+/// bricks.
 struct Wall {
     explicit Wall(PhysicsScene& s, int side, const Vector3& at = {0, 0, 0}) {
         s.world().SetLayerCollision(0, 0, false);
@@ -25,10 +26,11 @@ struct Wall {
         root->transform().SetPosition(at);
         for (int i = 0; i < side; ++i)
             for (int j = 0; j < side; ++j) {
-                auto& brick = s.Sphere("brick" + std::to_string(i) + "," + std::to_string(j), {0, 0, 0}, 0.25f,
-                                       Body::Kinematic);
+                auto& brick = s.Sphere("brick" + std::to_string(i) + "," + std::to_string(j), {0, 0, 0},
+                                       0.25f, Body::Kinematic);
                 brick.transform().SetParent(&root->transform(), false);
-                brick.transform().SetLocalPosition({0.5f * static_cast<float>(i), 0.5f * static_cast<float>(j), 0});
+                brick.transform().SetLocalPosition(
+                    {0.5f * static_cast<float>(i), 0.5f * static_cast<float>(j), 0});
                 bricks.push_back(&brick);
             }
     }
@@ -70,8 +72,8 @@ TEST(StandingObjects, AWallBuiltInAFrameIsFiledByItsEndWithoutAStep) {
 }
 
 TEST(StandingObjects, ATriggerMadeAroundARestingBallHearsItAtTheNextStep) {
-    // The ball floats awake but still: its bounds never leave its broadphase leaf, so only the filing's own pair
-    // search can pair it with a trigger that appears around it.
+    // The ball floats awake but still: its bounds never leave its broadphase leaf, so only the filing's own
+    // pair search can pair it with a trigger that appears around it.
     PhysicsScene s;
     auto& ball = s.Sphere("ball", {0, 0.3f, 0}, 0.3f, Body::Free);
     s.BodyOf(ball).SetUseGravity(false);
@@ -116,7 +118,8 @@ TEST(StandingObjects, AMovedWallIsFoundWhereItStandsNowAndNotWhereItStood) {
 }
 
 TEST(StandingObjects, ARebuiltTreeTakesRemovalsAndSmallAdditionsAfterwards) {
-    // A move of the whole wall builds the tree again; later bricks go and come one by one in the rebuilt tree.
+    // A move of the whole wall builds the tree again; later bricks go and come one by one in the rebuilt
+    // tree.
     PhysicsScene s;
     Wall wall(s, 16);
     s.Step();
@@ -169,8 +172,8 @@ TEST(StandingObjects, DestroyedBricksLeaveTheTreeAndTheirPairs) {
 }
 
 TEST(StandingObjects, ALayerMatrixChangeRefilesTheStandingToo) {
-    // Filed while balls passed through them, the bricks must take the balls' layer in again: a pair is made only
-    // when both sides' filter bits allow it.
+    // Filed while balls passed through them, the bricks must take the balls' layer in again: a pair is made
+    // only when both sides' filter bits allow it.
     PhysicsScene s;
     Wall wall(s, 3, {0, 0.25f, 0});
     s.world().SetLayerCollision(0, 12, false);
@@ -183,7 +186,8 @@ TEST(StandingObjects, ALayerMatrixChangeRefilesTheStandingToo) {
     EXPECT_EQ(s.world().standingObjectCount(), 9u);
 }
 
-// The insertion order that keeps the fixed tree balanced: each run's middle along the Z-order curve, breadth first.
+// The insertion order that keeps the fixed tree balanced: each run's middle along the Z-order curve, breadth
+// first.
 struct OrderCase {
     const char* name;
     std::vector<Vector3> centres;
@@ -209,15 +213,16 @@ std::vector<Vector3> Line(int n, float dx, float dy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Centres, BalancedInsertion,
-    ::testing::Values(OrderCase{"nothing", {}, {}}, OrderCase{"one", {{3, 4, 5}}, {0}},
-                      OrderCase{"seven_in_a_row", Line(7, 1, 0), {3, 1, 5, 0, 2, 4, 6}},
-                      OrderCase{"a_column_splits_along_y", Line(3, 0, 1), {1, 0, 2}},
-                      OrderCase{"reversed", {{6, 0, 0}, {5, 0, 0}, {4, 0, 0}, {3, 0, 0}, {2, 0, 0}}, {2, 3, 0, 4, 1}},
-                      OrderCase{"ties_go_by_index", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {1, 0, 2}},
-                      // A 2 × 2 grid built column by column; the curve runs (0, 0), (1, 0), (0, 1), (1, 1).
-                      OrderCase{"a_grid", {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}}, {1, 2, 3, 0}},
-                      // A box far off squeezes the rest into one cell of the curve: they go by index.
-                      OrderCase{"one_far_off", {{0, 0, 0}, {0.001f, 0, 0}, {0.002f, 0, 0}, {1e6f, 0, 0}}, {2, 1, 3, 0}}),
+    ::testing::Values(
+        OrderCase{"nothing", {}, {}}, OrderCase{"one", {{3, 4, 5}}, {0}},
+        OrderCase{"seven_in_a_row", Line(7, 1, 0), {3, 1, 5, 0, 2, 4, 6}},
+        OrderCase{"a_column_splits_along_y", Line(3, 0, 1), {1, 0, 2}},
+        OrderCase{"reversed", {{6, 0, 0}, {5, 0, 0}, {4, 0, 0}, {3, 0, 0}, {2, 0, 0}}, {2, 3, 0, 4, 1}},
+        OrderCase{"ties_go_by_index", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {1, 0, 2}},
+        // A 2 × 2 grid built column by column; the curve runs (0, 0), (1, 0), (0, 1), (1, 1).
+        OrderCase{"a_grid", {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}}, {1, 2, 3, 0}},
+        // A box far off squeezes the rest into one cell of the curve: they go by index.
+        OrderCase{"one_far_off", {{0, 0, 0}, {0.001f, 0, 0}, {0.002f, 0, 0}, {1e6f, 0, 0}}, {2, 1, 3, 0}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -41,11 +41,13 @@ TEST_F(AnalyticsClient, TheFileStaysBoundedAndKeepsTheNewestEvents) {
     const std::filesystem::path older = file().string() + std::string(Analytics::kOlderSuffix);
     // Some 95 bytes a line: three files' worth, so the file has moved aside twice.
     const int sent = static_cast<int>(3 * Analytics::kMaxFileBytes / 80);
-    for (int i = 0; i < sent; ++i) Analytics::SendProgressionEvent(ProgressionStatus::Complete, "Level_" + std::to_string(i));
+    for (int i = 0; i < sent; ++i)
+        Analytics::SendProgressionEvent(ProgressionStatus::Complete, "Level_" + std::to_string(i));
     ASSERT_TRUE(std::filesystem::exists(older));
     EXPECT_LE(std::filesystem::file_size(file()), Analytics::kMaxFileBytes);
     EXPECT_LE(std::filesystem::file_size(older), Analytics::kMaxFileBytes);
-    EXPECT_GT(std::filesystem::file_size(older), Analytics::kMaxFileBytes - 200) << "the older file was filled";
+    EXPECT_GT(std::filesystem::file_size(older), Analytics::kMaxFileBytes - 200)
+        << "the older file was filled";
 
     // The two files hold the newest events, oldest first, each line whole, and nothing older.
     std::vector<std::string> lines = Lines(older);

@@ -22,9 +22,10 @@ std::string Read(const fs::path& path) {
 class DoubledDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = fs::temp_directory_path() /
-               ("wallop_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
+        base =
+            fs::temp_directory_path() /
+            ("wallop_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(getpid()));
         fs::remove_all(base);
         folder = base / "wallop";
         old = folder / "wallop";
@@ -38,11 +39,14 @@ protected:
         auto store = engine::KeyValueStore::Open(live);
         ASSERT_TRUE(store->SetInt("CurrentLevel", level));
         fs::create_directories(into);
-        for (const auto& entry : fs::directory_iterator(live)) fs::copy(entry.path(), into / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(live))
+            fs::copy(entry.path(), into / entry.path().filename());
         store.reset();
         fs::remove_all(live);
     }
-    static int64_t StoredLevel(const fs::path& at) { return engine::KeyValueStore::Open(at)->GetInt("CurrentLevel", -1); }
+    static int64_t StoredLevel(const fs::path& at) {
+        return engine::KeyValueStore::Open(at)->GetInt("CurrentLevel", -1);
+    }
 
     fs::path base, folder, old;
 };
@@ -77,8 +81,8 @@ TEST_F(DoubledDataFolder, ANameTheNewFolderHasAlreadyIsLeftWhereItWas) {
     std::ofstream(folder / "analytics.jsonl") << "new\n";
     std::ofstream(old / "analytics.jsonl") << "old\n";
     const std::string report = engine::MoveDoubledDataFolder(folder);
-    EXPECT_NE(report.find("kept " + (old / "analytics.jsonl").string() + ": " + (folder / "analytics.jsonl").string() +
-                          " exists already"),
+    EXPECT_NE(report.find("kept " + (old / "analytics.jsonl").string() + ": " +
+                          (folder / "analytics.jsonl").string() + " exists already"),
               std::string::npos)
         << report;
     EXPECT_EQ(Read(folder / "analytics.jsonl"), "new\n");
@@ -93,7 +97,10 @@ TEST_F(DoubledDataFolder, ThePerUserFolderIsTheGamesOwnUnderXdgDataHome) {
     setenv("XDG_DATA_HOME", base.c_str(), 1);
     std::string error;
     const fs::path resolved = engine::ResolveDataFolder({}, error);
-    if (was) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (was)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(resolved, folder) << error;
     EXPECT_FALSE(fs::exists(old));
     EXPECT_EQ(StoredLevel(folder), 9);

@@ -22,7 +22,8 @@ struct QuitRecorder final : engine::Component {
 
 std::filesystem::path TempFolder(const char* name) {
     // The process id keeps two suites running at once out of each other's folders.
-    auto folder = std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()));
+    auto folder =
+        std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     return folder;
 }

@@ -12,7 +12,8 @@ TEST(Haptics, PulsesCountOnlyWhileSwitchedOn) {
     testing_support::LogCapture log;  // no device here: the lookup must stay quiet
     Haptics::SetEnabled(true);
     const uint64_t start = Haptics::PlayedCount();
-    for (HapticKind kind : {HapticKind::SoftImpact, HapticKind::Selection, HapticKind::Heavy, HapticKind::Failure})
+    for (HapticKind kind :
+         {HapticKind::SoftImpact, HapticKind::Selection, HapticKind::Heavy, HapticKind::Failure})
         Haptics::Play(kind);
     EXPECT_EQ(Haptics::PlayedCount() - start, 4u);
 

@@ -10,8 +10,8 @@ namespace {
 
 using engine::Font;
 
-// A font lays its atlas out at load and draws a glyph's field into it only once text has used the glyph and the
-// atlas is read (by the screen): a headless run never bakes, a first frame bakes what it shows.
+// A font lays its atlas out at load and draws a glyph's field into it only once text has used the glyph and
+// the atlas is read (by the screen): a headless run never bakes, a first frame bakes what it shows.
 class FontAtlas : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,8 +24,9 @@ protected:
         const engine::Glyph& g = font->GetGlyph(c);
         const engine::Vector2 uv = (g.uvMin + g.uvMax) * 0.5f;
         const engine::Texture& atlas = *font->atlas();
-        return atlas.GetPixel(static_cast<int>(uv.x * static_cast<float>(atlas.width())),
-                              static_cast<int>(uv.y * static_cast<float>(atlas.height())))
+        return atlas
+            .GetPixel(static_cast<int>(uv.x * static_cast<float>(atlas.width())),
+                      static_cast<int>(uv.y * static_cast<float>(atlas.height())))
             .a;
     }
     std::shared_ptr<const Font> font;
@@ -43,11 +44,13 @@ TEST_F(FontAtlas, AGlyphsFieldIsDrawnOnceTextUsesItAndTheAtlasIsRead) {
     EXPECT_FALSE(atlas.HasDeferred());
 
     // 'I' is laid out but not used: its place is empty (another copy of the font shows where it lies).
-    const std::shared_ptr<const Font> twin = engine::Fonts::Find("DejaVuSans.ttf", engine::Fonts::SearchFolders()).value;
+    const std::shared_ptr<const Font> twin =
+        engine::Fonts::Find("DejaVuSans.ttf", engine::Fonts::SearchFolders()).value;
     const engine::Glyph& i = twin->GetGlyph(U'I');
     const engine::Vector2 uv = (i.uvMin + i.uvMax) * 0.5f;
-    EXPECT_EQ(atlas.GetPixel(static_cast<int>(uv.x * static_cast<float>(atlas.width())),
-                             static_cast<int>(uv.y * static_cast<float>(atlas.height())))
+    EXPECT_EQ(atlas
+                  .GetPixel(static_cast<int>(uv.x * static_cast<float>(atlas.width())),
+                            static_cast<int>(uv.y * static_cast<float>(atlas.height())))
                   .a,
               0.0f);
     EXPECT_GT(FieldAtMiddle(U'I'), 0.5f) << "drawn once used";

@@ -19,7 +19,8 @@ protected:
     WallTest() {
         const auto shared = Material::Lit(Color::White());
         for (int i = 0; i < kSide * kSide; ++i) {
-            auto& brick = s.AddMesh("Brick", {static_cast<float>(i % kSide), static_cast<float>(i / kSide), 5}, shared);
+            auto& brick =
+                s.AddMesh("Brick", {static_cast<float>(i % kSide), static_cast<float>(i / kSide), 5}, shared);
             brick.material().SetColor({static_cast<float>(i % 7) / 7.0f, 0.5f, 0.5f, 1.0f});
             bricks.push_back(&brick);
         }
@@ -82,7 +83,8 @@ TEST(MeshBatching, SharedMaterialChangesEveryUserAndAnInstanceOnlyItsOwner) {
 
     shared->SetColor(Color::Green());
     s.harness.Step();
-    for (const auto& instance : *s.frame().opaque.at(0).instances) EXPECT_EQ(Color(instance.color), Color::Green());
+    for (const auto& instance : *s.frame().opaque.at(0).instances)
+        EXPECT_EQ(Color(instance.color), Color::Green());
 
     b.material().SetColor(Color::Blue());
     EXPECT_TRUE(b.hasOwnMaterial());

@@ -165,13 +165,15 @@ TEST_F(ParticleTest, InactiveOrDisabledSystemsDoNotPlayAndDisablingClears) {
 }
 
 TEST_F(ParticleTest, PlayOnAwakeStartsOnceTheTemplateIsBuilt) {
-    auto* system = h.scene().Instantiate([](engine::Scene& scene) -> engine::GameObject& {
-        auto& object = scene.CreateObject("puff");
-        auto& s = object.AddComponent<ParticleSystem>().settings;
-        s.playOnAwake = true;
-        s.bursts = {{0.0f, 3}};
-        return object;
-    }).GetComponent<ParticleSystem>();
+    auto* system = h.scene()
+                       .Instantiate([](engine::Scene& scene) -> engine::GameObject& {
+                           auto& object = scene.CreateObject("puff");
+                           auto& s = object.AddComponent<ParticleSystem>().settings;
+                           s.playOnAwake = true;
+                           s.bursts = {{0.0f, 3}};
+                           return object;
+                       })
+                       .GetComponent<ParticleSystem>();
     ASSERT_NE(system, nullptr);
     EXPECT_TRUE(system->isEmitting());
     h.Step();
@@ -180,7 +182,8 @@ TEST_F(ParticleTest, PlayOnAwakeStartsOnceTheTemplateIsBuilt) {
 
 }  // namespace
 
-// A headless run prepares no frame; its particles still live and draw on the shared generator as a shown frame's do.
+// A headless run prepares no frame; its particles still live and draw on the shared generator as a shown
+// frame's do.
 TEST(ParticlesUnprepared, AFrameNobodyDrawsIsNotPreparedButItsParticlesPlayAlike) {
     std::vector<float> nextDraw;
     std::vector<int> particles;

@@ -60,7 +60,9 @@ protected:
         return picture;
     }
     Vector2 Screen(Vector3 world) const { return Vector2(s.camera->WorldToScreenPoint(world)); }
-    static Color At(const engine::Texture& t, Vector2 p) { return t.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+    static Color At(const engine::Texture& t, Vector2 p) {
+        return t.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
     static void ExpectColour(const Color& actual, const Color& expected, const char* what = "") {
         SCOPED_TRACE(what);
         constexpr float tolerance = 0.03f;
@@ -94,7 +96,9 @@ TEST_F(PixelTest, ObjectsShowInTheirColoursWherePlacedWithRightOnTheRight) {
 
 TEST_F(PixelTest, EdgesAreSmoothedAndDepthHidesWhatIsBehind) {
     s.AddMesh("red cube", {0, 0, 0}, Material::Unlit(Color::Red())).transform().SetLocalScale(Vector3(2.0f));
-    s.AddMesh("green cube behind", {0.5f, 0, 3}, Material::Unlit(Color::Green())).transform().SetLocalScale(Vector3(2.0f));
+    s.AddMesh("green cube behind", {0.5f, 0, 3}, Material::Unlit(Color::Green()))
+        .transform()
+        .SetLocalScale(Vector3(2.0f));
     const auto picture = Draw();
     ASSERT_TRUE(picture);
     ExpectColour(At(*picture, Screen({0, 0, -1})), Color::Red());
@@ -157,7 +161,8 @@ TEST_F(PixelTest, OverlayQuadsDrawOnTopWithRoundedCornersAndFill) {
 }
 
 TEST_F(PixelTest, TextIsDrawnInsideItsRectangleInItsColour) {
-    if (!engine::Fonts::Default(engine::FontWeight::Bold)) GTEST_SKIP() << "DejaVu Sans Bold is not installed";
+    if (!engine::Fonts::Default(engine::FontWeight::Bold))
+        GTEST_SKIP() << "DejaVu Sans Bold is not installed";
     engine::UiText text;
     text.text = "WALL";
     text.min = {20, 140};

@@ -68,7 +68,8 @@ TEST(Primitives, OutwardNormalsPointAwayFromTheCentre) {
         for (const auto& vertex : shape.make()->vertices())
             ASSERT_GE(glm::dot(vertex.normal, vertex.position), 0.0f);
     }
-    EXPECT_EQ(engine::Primitives::Quad()->vertices()[0].normal, Vector3(0, 0, -1)) << "faces a camera looking down +Z";
+    EXPECT_EQ(engine::Primitives::Quad()->vertices()[0].normal, Vector3(0, 0, -1))
+        << "faces a camera looking down +Z";
     EXPECT_EQ(engine::Primitives::Plane()->vertices()[0].normal, Vector3(0, 1, 0));
 }
 

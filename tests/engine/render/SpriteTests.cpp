@@ -13,7 +13,10 @@ using engine::Vector2;
 
 // An arrow 32 x 64 pixels at 32 pixels a unit (1 x 2 units) whose top 16 pixels are its head.
 Sprite Arrow() {
-    return {std::make_shared<engine::Texture>(32, 64, engine::Color::White()), {0, 0, 0, 16}, {0.5f, 0.0f}, 32.0f};
+    return {std::make_shared<engine::Texture>(32, 64, engine::Color::White()),
+            {0, 0, 0, 16},
+            {0.5f, 0.0f},
+            32.0f};
 }
 
 // Drawn height of the quads showing the texture from v upward (the arrow has one column of quads).
@@ -39,9 +42,9 @@ TEST(SpriteQuads, SlicedStretchKeepsTheHeadAtItsNaturalHeight) {
         float total;
     };
     const Case cases[] = {
-        {{1.0f, 2.0f}, 0.5f, 2.0f},   // natural
-        {{1.0f, 6.0f}, 0.5f, 6.0f},   // long drag
-        {{3.0f, 2.5f}, 0.5f, 2.5f},   // wider: the head's height still holds
+        {{1.0f, 2.0f}, 0.5f, 2.0f},     // natural
+        {{1.0f, 6.0f}, 0.5f, 6.0f},     // long drag
+        {{3.0f, 2.5f}, 0.5f, 2.5f},     // wider: the head's height still holds
         {{1.0f, 0.25f}, 0.25f, 0.25f},  // shorter than the head: the head shrinks to fit
     };
     for (const Case& c : cases) {

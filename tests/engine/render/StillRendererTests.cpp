@@ -25,7 +25,8 @@ protected:
 
     StillWall() {
         for (int i = 0; i < kSide * kSide; ++i) {
-            auto& brick = s.AddMesh("Brick", {static_cast<float>(i % kSide), static_cast<float>(i / kSide), 5}, shared);
+            auto& brick =
+                s.AddMesh("Brick", {static_cast<float>(i % kSide), static_cast<float>(i / kSide), 5}, shared);
             bricks.push_back(&brick);
         }
         s.harness.Step();

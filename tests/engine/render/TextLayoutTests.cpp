@@ -50,7 +50,8 @@ TEST_F(TextLayoutTest, AlignmentPutsTheLineOnTheOrigin) {
         float offsetOfLeftEnd;  // in widths of the line
     };
     const float width = MeasureText(*font, "+5$", 20);
-    for (const Case& c : {Case{TextAlign::Left, 0.0f}, Case{TextAlign::Center, -0.5f}, Case{TextAlign::Right, -1.0f}}) {
+    for (const Case& c :
+         {Case{TextAlign::Left, 0.0f}, Case{TextAlign::Center, -0.5f}, Case{TextAlign::Right, -1.0f}}) {
         TextLayout layout;
         LayoutText(*font, "+5$", 20, c.align, layout);
         EXPECT_NEAR(layout.size.x, width, 1e-4f);

@@ -16,7 +16,8 @@ class TextureFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("wallop_texture_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 ("wallop_texture_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                   std::to_string(getpid()));
         std::filesystem::create_directories(folder);
     }
@@ -26,8 +27,8 @@ protected:
 
 TEST_F(TextureFiles, PngRoundTripKeepsPixelsWithRowZeroAtTheBottom) {
     Texture picture(3, 2, Color::Clear());
-    picture.SetPixel(0, 0, Color::Red());    // bottom-left
-    picture.SetPixel(2, 1, Color::Blue());   // top-right
+    picture.SetPixel(0, 0, Color::Red());   // bottom-left
+    picture.SetPixel(2, 1, Color::Blue());  // top-right
     picture.SetPixel(1, 1, {0, 1, 0, 0.5f});
     ASSERT_EQ(picture.SavePng(folder / "p.png"), "");
 

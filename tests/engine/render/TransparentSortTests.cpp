@@ -18,7 +18,8 @@ std::vector<float> DrawnReds(const engine::FramePacket& frame) {
     std::vector<float> reds;
     for (const auto& draw : frame.transparent) {
         if (!draw.isMesh) continue;
-        for (uint32_t i = 0; i < draw.mesh.count; ++i) reds.push_back(draw.mesh.instances->at(draw.mesh.first + i).color.x);
+        for (uint32_t i = 0; i < draw.mesh.count; ++i)
+            reds.push_back(draw.mesh.instances->at(draw.mesh.first + i).color.x);
     }
     return reds;
 }
@@ -27,7 +28,8 @@ TEST(TransparentSort, FarthestFirstWithinAnOrderAndHigherOrdersOnTop) {
     RenderTestScene s;
     s.AddMesh("near", {0, 0, -5}, Material::Transparent({0.1f, 0, 0, 0.5f}));
     s.AddMesh("far", {0, 0, 20}, Material::Transparent({0.2f, 0, 0, 0.5f}));
-    auto& overlay = s.AddMesh("overlay, far but ordered on top", {0, 0, 40}, Material::Transparent({0.3f, 0, 0, 0.5f}));
+    auto& overlay =
+        s.AddMesh("overlay, far but ordered on top", {0, 0, 40}, Material::Transparent({0.3f, 0, 0, 0.5f}));
     overlay.SetSortingOrder(1);
     s.AddMesh("middle", {0, 0, 5}, Material::Transparent({0.4f, 0, 0, 0.5f}));
     s.harness.Step();

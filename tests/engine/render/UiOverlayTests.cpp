@@ -7,9 +7,9 @@
 #include "engine/render/UiOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiDrawList.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -29,7 +29,8 @@ UiText Text(const char* text, engine::Vector2 min, engine::Vector2 max) {
 }
 
 TEST(UiOverlay, ItemsShareADrawUntilTheirSpriteTexturesDiffer) {
-    if (!engine::Fonts::Default(engine::FontWeight::Bold)) GTEST_SKIP() << "DejaVu Sans Bold is not installed";
+    if (!engine::Fonts::Default(engine::FontWeight::Bold))
+        GTEST_SKIP() << "DejaVu Sans Bold is not installed";
     const auto a = std::make_shared<engine::Texture>(2, 2, Color::White());
     const auto b = std::make_shared<engine::Texture>(2, 2, Color::White());
     struct Case {
@@ -62,14 +63,16 @@ TEST(UiOverlay, ItemsShareADrawUntilTheirSpriteTexturesDiffer) {
 }
 
 TEST(UiOverlay, TextSitsInItsRectangleByItsAlignment) {
-    if (!engine::Fonts::Default(engine::FontWeight::Bold)) GTEST_SKIP() << "DejaVu Sans Bold is not installed";
+    if (!engine::Fonts::Default(engine::FontWeight::Bold))
+        GTEST_SKIP() << "DejaVu Sans Bold is not installed";
     struct Case {
         engine::TextAlign align;
         float expectedCentre;
     };
     const float width = engine::MeasureText(*engine::Fonts::Default(engine::FontWeight::Bold), "HUD", 40);
-    for (const Case& c : {Case{engine::TextAlign::Left, 100 + width / 2}, Case{engine::TextAlign::Center, 250},
-                          Case{engine::TextAlign::Right, 400 - width / 2}}) {
+    for (const Case& c :
+         {Case{engine::TextAlign::Left, 100 + width / 2}, Case{engine::TextAlign::Center, 250},
+          Case{engine::TextAlign::Right, 400 - width / 2}}) {
         UiDrawList list;
         UiText t = Text("HUD", {100, 500}, {400, 600});
         t.fontSize = 40;
@@ -91,7 +94,7 @@ TEST(UiOverlay, TextSitsInItsRectangleByItsAlignment) {
 
 TEST(UiOverlay, EmptyAndInvisibleItemsAddNothing) {
     UiDrawList list;
-    list.items.push_back(UiQuad{{5, 5}, {5, 50}});               // no width
+    list.items.push_back(UiQuad{{5, 5}, {5, 50}});                 // no width
     list.items.push_back(UiQuad{{0, 0}, {9, 9}, Color::Clear()});  // no alpha
     UiQuad unfilled{{0, 0}, {9, 9}};
     unfilled.fillAmount = 0;
@@ -114,7 +117,8 @@ TEST(UiOverlay, TheUiSystemsListIsLaidOutAgainOnlyWhenItChanged) {
     image.SetColor(Color::Red());
     h.Step();
     ASSERT_EQ(renderer.lastFrame().uiVertices.size(), 4u);
-    EXPECT_EQ(Color(renderer.lastFrame().uiVertices[0].color), Color::Red()) << "this frame's list, not last frame's";
+    EXPECT_EQ(Color(renderer.lastFrame().uiVertices[0].color), Color::Red())
+        << "this frame's list, not last frame's";
     const uint32_t revision = renderer.lastFrame().uiRevision;
     h.Step(3);
     EXPECT_EQ(renderer.lastFrame().uiRevision, revision);

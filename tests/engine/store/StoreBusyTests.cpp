@@ -64,7 +64,8 @@ public:
         finished_ = write(release_, &go, 1) == 1;
         close(release_);
         int status = 0;
-        finished_ = waitpid(pid_, &status, 0) == pid_ && finished_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        finished_ =
+            waitpid(pid_, &status, 0) == pid_ && finished_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         pid_ = -1;
         return finished_;
     }
@@ -122,7 +123,8 @@ TEST(BusyStoreTest, WritesAreKeptWhileAnotherProcessHoldsTheLockAndSavedWhenItGo
     EXPECT_FALSE(store->HasKey("Gone"));
     EXPECT_EQ(InTheFile(file, "CurrentLevel"), 1) << "nothing reached the file under the lock";
     ASSERT_EQ(log.At(LogLevel::Warning).size(), 1u) << "one message for the whole spell";
-    EXPECT_NE(log.At(LogLevel::Warning)[0].text.find("is held by another program; writes are kept"), std::string::npos);
+    EXPECT_NE(log.At(LogLevel::Warning)[0].text.find("is held by another program; writes are kept"),
+              std::string::npos);
     EXPECT_TRUE(log.At(LogLevel::Error).empty());
 
     ASSERT_TRUE(holder.Release());
@@ -137,7 +139,8 @@ TEST(BusyStoreTest, WritesAreKeptWhileAnotherProcessHoldsTheLockAndSavedWhenItGo
     EXPECT_EQ(InTheFile(file, "Other"), 5) << "what the other program wrote stays";
     EXPECT_EQ(store->GetString("Name"), "Ann");
     ASSERT_EQ(log.At(LogLevel::Info).size(), 1u);
-    EXPECT_NE(log.At(LogLevel::Info)[0].text.find("is free again; 3 kept write(s) are saved"), std::string::npos);
+    EXPECT_NE(log.At(LogLevel::Info)[0].text.find("is free again; 3 kept write(s) are saved"),
+              std::string::npos);
     EXPECT_TRUE(log.At(LogLevel::Error).empty());
 }
 
@@ -182,7 +185,8 @@ TEST(BusyStoreTest, AStoreLockedAtTheStartIsOpenedOnceTheLockGoes) {
     EXPECT_EQ(store->GetInt("CurrentLevel"), 23);
     EXPECT_EQ(store->GetInt("Other"), 5);
     ASSERT_EQ(log.At(LogLevel::Warning).size(), 1u);
-    EXPECT_NE(log.At(LogLevel::Warning)[0].text.find("is locked by another program; waiting"), std::string::npos);
+    EXPECT_NE(log.At(LogLevel::Warning)[0].text.find("is locked by another program; waiting"),
+              std::string::npos);
     EXPECT_TRUE(store->SetInt("CurrentLevel", 24));
     EXPECT_FALSE(store->HasKeptWrites());
 }

@@ -122,7 +122,8 @@ const Damage kDamages[] = {
     {"kind declared as text, not strict",
      [](const std::filesystem::path& file) {
          Execute(file,
-                 "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value ANY) WITHOUT ROWID; "
+                 "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value ANY) "
+                 "WITHOUT ROWID; "
                  "INSERT INTO entries VALUES ('key 0', '1', 4)");
      }},
     {"view in place of the table",
@@ -279,8 +280,8 @@ TEST(ReadOnlyStoreTest, ALogWithoutItsShmInAReadOnlyFolderReadsTheMainFile) {
     }
     ASSERT_TRUE(std::filesystem::exists(copy / "store.sqlite3-wal"));
     using std::filesystem::perms;
-    std::filesystem::permissions(copy, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
-                                           perms::others_read | perms::others_exec);
+    std::filesystem::permissions(copy, perms::owner_read | perms::owner_exec | perms::group_read |
+                                           perms::group_exec | perms::others_read | perms::others_exec);
     {
         AsAnotherUser user;
         LogCapture log;
@@ -293,7 +294,6 @@ TEST(ReadOnlyStoreTest, ALogWithoutItsShmInAReadOnlyFolderReadsTheMainFile) {
     }
     std::filesystem::permissions(copy, perms::all);
 }
-
 
 }  // namespace
 }  // namespace engine

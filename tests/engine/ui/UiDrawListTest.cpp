@@ -145,14 +145,34 @@ TEST(UiDrawList, RebuildsOnlyWhenSomethingChanged) {
         {"nothing", [](UiTestScene&, UiLabel&) {}, 0},
         {"sameText", [](UiTestScene&, UiLabel& l) { l.SetText("120"); }, 0},
         {"newText", [](UiTestScene&, UiLabel& l) { l.SetText("130"); }, 1},
-        {"colour", [](UiTestScene&, UiLabel& l) { l.SetColor({1, 0, 0, 1}); }, 1},
-        {"scaleTween", [](UiTestScene&, UiLabel& l) { l.transform().SetLocalScale({1.1f, 1.1f, 1}); }, 1},
-        {"parentMoved", [](UiTestScene&, UiLabel& l) { l.transform().parent()->Translate({5, 0, 0}); }, 1},
-        {"anchoredPosition", [](UiTestScene&, UiLabel& l) { l.rectTransform().SetAnchoredPosition({0, 30}); }, 1},
+        {"colour",
+         [](UiTestScene&, UiLabel& l) {
+             l.SetColor({1, 0, 0, 1});
+         },
+         1},
+        {"scaleTween",
+         [](UiTestScene&, UiLabel& l) {
+             l.transform().SetLocalScale({1.1f, 1.1f, 1});
+         },
+         1},
+        {"parentMoved",
+         [](UiTestScene&, UiLabel& l) {
+             l.transform().parent()->Translate({5, 0, 0});
+         },
+         1},
+        {"anchoredPosition",
+         [](UiTestScene&, UiLabel& l) {
+             l.rectTransform().SetAnchoredPosition({0, 30});
+         },
+         1},
         {"deactivated", [](UiTestScene&, UiLabel& l) { l.gameObject().SetActive(false); }, 1},
         {"disabled", [](UiTestScene&, UiLabel& l) { l.SetEnabled(false); }, 1},
         {"newElement", [](UiTestScene& s, UiLabel&) { s.Add<UiImage>("new"); }, 1},
-        {"screenResized", [](UiTestScene& s, UiLabel&) { s.scene().screen() = {768, 1024}; }, 1},
+        {"screenResized",
+         [](UiTestScene& s, UiLabel&) {
+             s.scene().screen() = {768, 1024};
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

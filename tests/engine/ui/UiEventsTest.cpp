@@ -27,7 +27,8 @@ const Vector2 kBeside{540, 1300};
 /// A button over an area that covers the screen, with counts of what each received.
 struct ButtonOverArea {
     ButtonOverArea() {
-        area = &s.Add<PointerDownArea>("background", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+        area =
+            &s.Add<PointerDownArea>("background", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
         button = &s.Add<UiButton>("button", {.size = {400, 200}});
         button->onClick.Subscribe([this] { ++clicks; });
         area->onPointerDown.Subscribe([this] { ++areaDowns; });
@@ -48,8 +49,9 @@ TEST(UiEvents, ClickNeedsPressAndReleaseOverTheButton) {
         Vector2 up;
         int clicks;
     };
-    for (const Case& c : {Case{"inside", kCentre, kCentre + Vector2(150, 50), 1}, Case{"releasedOutside", kCentre, kBeside, 0},
-                          Case{"pressedOutside", kBeside, kCentre, 0}}) {
+    for (const Case& c :
+         {Case{"inside", kCentre, kCentre + Vector2(150, 50), 1},
+          Case{"releasedOutside", kCentre, kBeside, 0}, Case{"pressedOutside", kBeside, kCentre, 0}}) {
         SCOPED_TRACE(c.name);
         ButtonOverArea t;
         t.s.Tap(c.down, c.up);
@@ -95,12 +97,15 @@ TEST(UiEvents, SwitchedOffElementsAreNotHit) {
         {"objectInactive", [](ButtonOverArea& t) { t.button->gameObject().SetActive(false); }},
         {"parentInactive",
          [](ButtonOverArea& t) {
-             auto& holder = t.s.Add<engine::RectTransform>("holder", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+             auto& holder = t.s.Add<engine::RectTransform>(
+                 "holder", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
              t.button->transform().SetParent(&holder.transform(), false);
              holder.gameObject().SetActive(false);
          }},
         {"groupLetsPressesThrough",
-         [](ButtonOverArea& t) { t.button->gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
+         [](ButtonOverArea& t) {
+             t.button->gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +125,10 @@ TEST(UiEvents, NonInteractableButtonsCoverWithoutReacting) {
     };
     const std::vector<Case> cases = {
         {"buttonFlag", [](ButtonOverArea& t) { t.button->SetInteractable(false); }},
-        {"group", [](ButtonOverArea& t) { t.button->gameObject().AddComponent<CanvasGroup>().SetInteractable(false); }},
+        {"group",
+         [](ButtonOverArea& t) {
+             t.button->gameObject().AddComponent<CanvasGroup>().SetInteractable(false);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,10 +20,13 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 // Coins fly between UI elements by their world positions, which must be screen pixels.
 TEST(UiLayout, WorldPositionIsThePivotOnScreen) {
     UiTestScene s(540, 960);
-    auto& corner = s.Add<RectTransform>(
-        "coin counter", {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-40, -40}, .size = {200, 80}});
-    auto& icon = s.Add<RectTransform>("icon", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .size = {60, 60}},
-                                      &corner.gameObject());
+    auto& corner = s.Add<RectTransform>("coin counter", {.anchorMin = {1, 1},
+                                                         .anchorMax = {1, 1},
+                                                         .pivot = {1, 1},
+                                                         .position = {-40, -40},
+                                                         .size = {200, 80}});
+    auto& icon = s.Add<RectTransform>(
+        "icon", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .size = {60, 60}}, &corner.gameObject());
     s.harness.Step();
     ExpectNear(Vector2(corner.transform().position()), {520, 940});
     ExpectNear(Vector2(icon.transform().position()), {420, 920});  // left middle of the counter
@@ -31,18 +34,23 @@ TEST(UiLayout, WorldPositionIsThePivotOnScreen) {
 
 TEST(UiLayout, ResizedScreenKeepsAnchoredPositions) {
     UiTestScene s;
-    auto& corner = s.Add<RectTransform>(
-        "corner", {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-40, -40}, .size = {200, 200}});
+    auto& corner = s.Add<RectTransform>("corner", {.anchorMin = {1, 1},
+                                                   .anchorMax = {1, 1},
+                                                   .pivot = {1, 1},
+                                                   .position = {-40, -40},
+                                                   .size = {200, 200}});
     s.harness.Step();
     s.scene().screen() = {768, 1024};  // wider: the canvas is 1440 reference pixels across now
     s.harness.Step();
     ExpectNear(corner.anchoredPosition(), {-40, -40});
-    ExpectNear(Vector2(corner.transform().position()), {768 - 40 * 1024 / 1920.0f, 1024 - 40 * 1024 / 1920.0f});
+    ExpectNear(Vector2(corner.transform().position()),
+               {768 - 40 * 1024 / 1920.0f, 1024 - 40 * 1024 / 1920.0f});
 }
 
 TEST(UiLayout, MovingTheTransformMovesTheAnchoredPosition) {
     UiTestScene s;
-    auto& coin = s.Add<RectTransform>("coin", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 100}});
+    auto& coin =
+        s.Add<RectTransform>("coin", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {100, 100}});
     s.harness.Step();
     coin.transform().SetPosition({300, 500, 0});  // a flight tween writes world positions
     ExpectNear(coin.anchoredPosition(), {300, 500});
@@ -62,7 +70,8 @@ TEST(UiLayout, ChangingAnchorsKeepsTheAnchoredPosition) {
 
 TEST(UiLayout, ReparentingKeepsTheWorldPosition) {
     UiTestScene s;
-    auto& panel = s.Add<RectTransform>("panel", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .size = {500, 500}});
+    auto& panel = s.Add<RectTransform>(
+        "panel", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .size = {500, 500}});
     auto& item = s.Add<RectTransform>("item", {.position = {100, 0}});
     s.harness.Step();
     const glm::vec3 before = item.transform().position();
@@ -83,8 +92,8 @@ TEST(UiLayout, SliderFillSpansTheValue) {
         auto& slider = s.Add<engine::UiSlider>("progress", {.size = {800, 40}});
         auto& fill = s.Add<RectTransform>("fill", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}},
                                           &slider.gameObject());
-        auto& head = s.Add<RectTransform>("head", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .size = {30, 30}},
-                                          &slider.gameObject());
+        auto& head = s.Add<RectTransform>(
+            "head", {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .size = {30, 30}}, &slider.gameObject());
         slider.SetFillRect(&fill);
         slider.SetHandleRect(&head);
         slider.SetValue(0.6f);

@@ -50,7 +50,8 @@ TEST(RetentionAnalyticsTest, DaysOneThreeAndSevenAreMarkedOnceEachOnTheirCalenda
     EXPECT_EQ(StartOn(Date(2025, 3, 8)), Marks{"Day 7 Retention"});
     EXPECT_EQ(StartOn(Date(2025, 3, 8)), Marks{});
     EXPECT_EQ(store->GetString("FirstRunDate"), "2025-03-01") << "written once, never changed";
-    for (const char* key : {"Day 1 Retention", "Day 3 Retention", "Day 7 Retention"}) EXPECT_EQ(store->GetInt(key), 1);
+    for (const char* key : {"Day 1 Retention", "Day 3 Retention", "Day 7 Retention"})
+        EXPECT_EQ(store->GetInt(key), 1);
 }
 
 struct Case {
@@ -59,7 +60,9 @@ struct Case {
     std::vector<chrono::year_month_day> starts;
     Marks marks;  // over all the starts
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RetentionCaseTest : public testing::TestWithParam<Case> {};
 
@@ -78,16 +81,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"NextDayAcrossTheMonthsEnd", Date(2025, 1, 31), {Date(2025, 2, 1)}, {"Day 1 Retention"}},
         Case{"AcrossTheYearsEnd", Date(2024, 12, 31), {Date(2025, 1, 3)}, {"Day 3 Retention"}},
-        Case{"LeapDay", Date(2024, 2, 28), {Date(2024, 2, 29), Date(2024, 3, 6)},
+        Case{"LeapDay",
+             Date(2024, 2, 28),
+             {Date(2024, 2, 29), Date(2024, 3, 6)},
              {"Day 1 Retention", "Day 7 Retention"}},
         Case{"AMonthLaterOnTheSameDayOfTheMonth", Date(2025, 3, 1), {Date(2025, 4, 2), Date(2025, 4, 4)}, {}},
-        Case{"TwoDaysLateForDayOne", Date(2025, 3, 1), {Date(2025, 3, 3), Date(2025, 3, 4)}, {"Day 3 Retention"}},
+        Case{"TwoDaysLateForDayOne",
+             Date(2025, 3, 1),
+             {Date(2025, 3, 3), Date(2025, 3, 4)},
+             {"Day 3 Retention"}},
         Case{"ClockSetBack", Date(2025, 3, 1), {Date(2025, 2, 2), Date(2025, 2, 26), Date(2025, 2, 22)}, {}},
         Case{"SameDay", Date(2025, 3, 1), {Date(2025, 3, 1)}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RetentionAnalyticsTest, AnUnreadableFirstRunDateRecordsNothingAndStaysAsItIs) {
-    for (const char* stored : {"3/1/2025 10:00:00 AM", "2025-02-30", "2025-3-01", "20250301xx", "2025-13-01"}) {
+    for (const char* stored :
+         {"3/1/2025 10:00:00 AM", "2025-02-30", "2025-3-01", "20250301xx", "2025-13-01"}) {
         SCOPED_TRACE(stored);
         testing_support::TempStore store;
         ASSERT_TRUE(store->SetString("FirstRunDate", stored));

@@ -41,7 +41,9 @@ struct FastThrowCase {
     const char* name;
     vec3 velocity;
 };
-void PrintTo(const FastThrowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FastThrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArenaFastThrow : public testing::TestWithParam<FastThrowCase> {};
 
@@ -90,7 +92,9 @@ struct FoundCase {
     vec3 position;
     bool putBack;
 };
-void PrintTo(const FoundCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArenaFound : public testing::TestWithParam<FoundCase> {};
 

@@ -45,7 +45,8 @@ struct BallScene {
             ball->_forceFactor = engine::AnimationCurve::Constant(0.0f, 2.0f, kKick);
 
             GameObject& sparkMaker = s.CreateObject("Sparks");
-            sparkMaker.AddComponent<BallHitParticleCreator>()._particleTemplate = [this](Scene& t) -> GameObject& {
+            sparkMaker.AddComponent<BallHitParticleCreator>()._particleTemplate =
+                [this](Scene& t) -> GameObject& {
                 ++sparks;
                 return t.CreateObject("Spark");
             };
@@ -279,7 +280,8 @@ TEST(CustomGravity, PullsEveryStepAsTheModeSays) {
         float mass;
         float speedAfterOneSecond;
     };
-    for (const Case c : {Case{engine::ForceMode::Acceleration, 4.0f, 2.0f}, Case{engine::ForceMode::Force, 4.0f, 0.5f}}) {
+    for (const Case c :
+         {Case{engine::ForceMode::Acceleration, 4.0f, 2.0f}, Case{engine::ForceMode::Force, 4.0f, 0.5f}}) {
         testing_support::SceneHarness h;
         h.scene().System<engine::PhysicsWorld>().SetGravity({0, 0, 0});
         GameObject& object = h.scene().CreateObject("Body");

@@ -25,7 +25,9 @@ struct PassCase {
     vec3 out;
     int passes;
 };
-void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BasketPass : public ::testing::TestWithParam<PassCase> {};
 

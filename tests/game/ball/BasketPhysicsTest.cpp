@@ -21,7 +21,9 @@ struct FlightCase {
     float across;
     int passes;
 };
-void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FlightCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 /// Where the ball crossed the rim's height and what the basket made of it, under the game's real physics: the
 /// world's gravity, the ball's extra pull, the fixed step. The ball starts two metres back along its line,

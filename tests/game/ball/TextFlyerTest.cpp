@@ -17,7 +17,9 @@ struct AmountCase {
     bool isPositive;
     const char* text;
 };
-void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AmountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FlyerAmount : public ::testing::TestWithParam<AmountCase> {};
 

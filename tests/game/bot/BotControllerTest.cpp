@@ -92,7 +92,9 @@ struct HitCase {
     const char* name;
     float timeScale;
 };
-void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotHit : public testing::TestWithParam<HitCase> {};
 
@@ -144,7 +146,9 @@ struct ResetCase {
     /// Brings the loop to the state the level load finds it in.
     void (*reach)(BotScene&);
 };
-void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotReset : public testing::TestWithParam<ResetCase> {};
 

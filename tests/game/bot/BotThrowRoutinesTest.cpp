@@ -168,7 +168,9 @@ struct StallCase {
     float timeScale;
     float timeout;
 };
-void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BasketStall : public testing::TestWithParam<StallCase> {};
 

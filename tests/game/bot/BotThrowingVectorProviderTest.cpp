@@ -112,7 +112,9 @@ struct DifficultyCase {
     float basketWeight;
     FloatRange force;
 };
-void PrintTo(const DifficultyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DifficultyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotDifficulty : public testing::TestWithParam<DifficultyCase> {};
 
@@ -176,7 +178,9 @@ struct KindCase {
     vec3 opponent;
     vec3 expected;
 };
-void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotAimKind : public testing::TestWithParam<KindCase> {};
 
@@ -275,7 +279,9 @@ struct ZeroDrawCase {
     const char* name;
     AIDirectionType kind;
 };
-void PrintTo(const ZeroDrawCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZeroDrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotZeroDraw : public testing::TestWithParam<ZeroDrawCase> {};
 
@@ -314,7 +320,9 @@ struct WallCase {
     float distance;
     int draws;
 };
-void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotWallTest : public testing::TestWithParam<WallCase> {};
 
@@ -386,7 +394,9 @@ struct BrickSideCase {
     std::vector<float> standing;  // columns of standing bricks, by x from the bot
     std::vector<float> loose;     // columns of knocked-loose ones
 };
-void PrintTo(const BrickSideCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrickSideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotBrickSide : public testing::TestWithParam<BrickSideCase> {};
 

@@ -17,7 +17,9 @@ struct SelectionCase {
     float value;
     AIDirectionType expected;
 };
-void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DirectionSelection : public testing::TestWithParam<SelectionCase> {};
 
@@ -68,7 +70,9 @@ struct LerpCase {
     float t;
     std::vector<float> expected;
 };
-void PrintTo(const LerpCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LerpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DirectionLerp : public testing::TestWithParam<LerpCase> {};
 

@@ -130,7 +130,8 @@ TEST(LookAtCameraFollowerTest, TurnedOffsetAndAViewThatKeepsTheTarget) {
     EXPECT_NEAR(glm::distance(follower->Goal(), Vector3(-10, 1, 0)), 0.0f, 1e-4f);
     follower->UpdatePositionImmediately();
     h.Step();
-    EXPECT_NEAR(glm::distance(follower->transform().forward(), Vector3(1, 0, 0)), 0.0f, 1e-4f) << "looks at it";
+    EXPECT_NEAR(glm::distance(follower->transform().forward(), Vector3(1, 0, 0)), 0.0f, 1e-4f)
+        << "looks at it";
 
     // A fixed yaw of 90° instead: offset (0, 0, -10) turns to (-10, 0, 0), the camera with it.
     follower->_shouldLookAt = false;
@@ -248,7 +249,8 @@ TEST(OrbitCameraTest, FocusPointLagsWithinItsRadiusAndRecentres) {
     OrbitScene h;
     h.focus->SetPosition({3, 0, 0});
     h.Step();
-    EXPECT_NEAR(glm::distance(h.orbit->focusPoint, h.focus->position()), 1.0f, 1e-4f) << "held at focusRadius";
+    EXPECT_NEAR(glm::distance(h.orbit->focusPoint, h.focus->position()), 1.0f, 1e-4f)
+        << "held at focusRadius";
     h.Step(600);  // halving the lag every second
     EXPECT_LT(glm::distance(h.orbit->focusPoint, h.focus->position()), 0.0101f);
 }

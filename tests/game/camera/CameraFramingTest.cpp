@@ -80,7 +80,9 @@ struct ClampCase {
     float clampedX;
     float boxWidth;
 };
-void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoundsClampTest : public testing::TestWithParam<ClampCase> {};
 
@@ -147,7 +149,8 @@ TEST(CameraAspectRatioScalerTest, ReferenceShapeStaysWiderComesCloserNarrowerBac
         scaler->_zoomFactor = {0, 0, 4};
     });
     EXPECT_EQ(scaler->Correction(1080.0f / 1920.0f), 0.0f);
-    EXPECT_EQ(node.transform().localPosition(), Vector3(1, 2, 3)) << "the reference shape is left as laid out";
+    EXPECT_EQ(node.transform().localPosition(), Vector3(1, 2, 3))
+        << "the reference shape is left as laid out";
 
     lens.SetAspect(3.0f / 4.0f);
     h.Step();
@@ -234,9 +237,10 @@ TEST(ShakeableTransformTest, AmplitudeFollowsTraumaSquared) {
     const Vector3 a = strong->transform().localPosition(), b = weak->transform().localPosition();
     ASSERT_GT(glm::length(a), 1e-4f);
     EXPECT_NEAR(glm::length(b) / glm::length(a), 0.25f, 1e-4f);
-    EXPECT_NEAR(engine::Rotation::Angle(weak->transform().localRotation(), engine::Rotation::Identity()) /
-                    engine::Rotation::Angle(strong->transform().localRotation(), engine::Rotation::Identity()),
-                0.25f, 0.01f);
+    EXPECT_NEAR(
+        engine::Rotation::Angle(weak->transform().localRotation(), engine::Rotation::Identity()) /
+            engine::Rotation::Angle(strong->transform().localRotation(), engine::Rotation::Identity()),
+        0.25f, 0.01f);
 }
 
 TEST(PointConstraintTest, PullsTheBodyToItsTargetAndSettles) {

@@ -19,7 +19,9 @@ struct Product {
     float multiplier;
     int expected;
 };
-void PrintTo(const Product& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Product& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CoinProduct : public ::testing::TestWithParam<Product> {};
 
@@ -32,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     Coins, CoinProduct,
     ::testing::Values(Product{"SevenAndAHalfToEight", 5, 1.5f, 8}, Product{"FourAndAHalfToFour", 3, 1.5f, 4},
                       Product{"SeventyAtAQuarterMoreTo88", 70, 1.25f, 88},
-                      Product{"JustAboveAHalfRoundsUp", 7, 1.5f + 1e-6f, 11}, Product{"NothingTimesAnything", 0, 7.0f, 0},
+                      Product{"JustAboveAHalfRoundsUp", 7, 1.5f + 1e-6f, 11},
+                      Product{"NothingTimesAnything", 0, 7.0f, 0},
                       Product{"NegativeHalvesToEven", -5, 0.5f, -2},
                       Product{"ATopBalanceDoubledStaysAtTheTop", kMax, 2.0f, kMax},
                       Product{"ATopBalanceNegatedStopsAtTheBottom", kMax, -2.0f, kMin},

@@ -82,7 +82,8 @@ TEST_F(PlayerUpgradeManagerTest, PricesRiseByTheDeltaPerLevel) {
     EXPECT_EQ(manager->GetLevel(0), 5);
     EXPECT_EQ(manager->GetPrice(0), 60);
     EXPECT_EQ(manager->GetPrice(1), 20) << "each slot has its own level";
-    EXPECT_EQ(upgrades[0]->applied, (std::vector<int>{2, 3, 4, 5})) << "every raise is applied at its new level";
+    EXPECT_EQ(upgrades[0]->applied, (std::vector<int>{2, 3, 4, 5}))
+        << "every raise is applied at its new level";
 }
 
 TEST_F(PlayerUpgradeManagerTest, ASlotAtItsTopIsNotRaisedAgain) {

@@ -101,15 +101,16 @@ TEST(LevelCompleteDetector, BrickRaceEndsAtTheLevelsShareAndTiesGoToThePlayer) {
         Outcomes outcome;
     };
     const Case cases[] = {
-        {200, 95, 189, 0, {}},         // 94.5 %
-        {200, 95, 190, 0, {"win"}},    // exactly 95 %, in the same frame
-        {200, 95, 95, 95, {"win"}},    // a tie
-        {200, 95, 94, 96, {"lose"}},   //
-        {200, 0, 0, 0, {"win"}},       // nothing to knock down: the first frame of play ends it
-        {0, 50, 0, 0, {}},             // no wall: only the basket race can end it
+        {200, 95, 189, 0, {}},        // 94.5 %
+        {200, 95, 190, 0, {"win"}},   // exactly 95 %, in the same frame
+        {200, 95, 95, 95, {"win"}},   // a tie
+        {200, 95, 94, 96, {"lose"}},  //
+        {200, 0, 0, 0, {"win"}},      // nothing to knock down: the first frame of play ends it
+        {0, 50, 0, 0, {}},            // no wall: only the basket race can end it
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.total << " bricks, " << c.percent << " %: " << c.player << " to " << c.bot);
+        SCOPED_TRACE(testing::Message()
+                     << c.total << " bricks, " << c.percent << " %: " << c.player << " to " << c.bot);
         Race race;
         race.Wall(c.total, c.percent);
         race.h.Step();
@@ -121,7 +122,8 @@ TEST(LevelCompleteDetector, BrickRaceEndsAtTheLevelsShareAndTiesGoToThePlayer) {
         if (c.total == 0)
             EXPECT_TRUE(std::isnan(race.progress.back()));
         else
-            EXPECT_FLOAT_EQ(race.progress.back(), static_cast<float>(c.player + c.bot) / static_cast<float>(c.total));
+            EXPECT_FLOAT_EQ(race.progress.back(),
+                            static_cast<float>(c.player + c.bot) / static_cast<float>(c.total));
     }
 }
 

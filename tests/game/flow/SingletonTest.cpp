@@ -17,7 +17,8 @@ TEST(SingletonTest, DuplicateIsReportedOnceByTheLookupThatFillsTheSlot) {
     h.scene().CreateObject("second").AddComponent<LookedUpManager>();
     EXPECT_EQ(LookedUpManager::Instance(), &first);
     EXPECT_EQ(LookedUpManager::Instance(), &first);
-    EXPECT_EQ(h.log().Count("There is more than one manager of this type in this scene : LookedUpManager"), 1u);
+    EXPECT_EQ(h.log().Count("There is more than one manager of this type in this scene : LookedUpManager"),
+              1u);
 }
 
 TEST(SingletonTest, DestroyedInstanceIsLookedUpAgain) {

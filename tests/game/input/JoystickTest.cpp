@@ -5,9 +5,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "e2e/GameSceneFixture.h"
 #include "game/input/JoystickControl.h"
 #include "game/input/MouseInputController.h"
-#include "e2e/GameSceneFixture.h"
 
 namespace {
 
@@ -44,9 +44,12 @@ struct ScreenShape {
     int width;
     int height;
 };
-void PrintTo(const ScreenShape& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScreenShape& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class JoystickReach : public testing_support::GameSceneTest, public ::testing::WithParamInterface<ScreenShape> {};
+class JoystickReach : public testing_support::GameSceneTest,
+                      public ::testing::WithParamInterface<ScreenShape> {};
 
 // A full-power drag is a share of the screen, not of the world: the same thumb movement on any
 // window, and the dead zone a few pixels wide but inside any real drag.
@@ -64,15 +67,18 @@ TEST_P(JoystickReach, AFullDragIsAQuarterToAHalfOfTheShorterSide) {
     EXPECT_LE(deadZone, 0.1f * fullDrag);
     // The pointer's points are pixels from the centre over the pixels per unit.
     const glm::vec3 p = input->ConvertMousePositionToCameraSpace(
-        {GetParam().width * 0.5f + input->PixelsPerUnit(), GetParam().height * 0.5f - 2.0f * input->PixelsPerUnit(), 0.0f});
+        {GetParam().width * 0.5f + input->PixelsPerUnit(),
+         GetParam().height * 0.5f - 2.0f * input->PixelsPerUnit(), 0.0f});
     EXPECT_NEAR(p.x, 1.0f, 1e-4f);
     EXPECT_NEAR(p.y, -2.0f, 1e-4f);
     EXPECT_EQ(p.z, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, JoystickReach,
-                         ::testing::Values(ScreenShape{"phone_540x960", 540, 960}, ScreenShape{"tablet_768x1024", 768, 1024},
-                                           ScreenShape{"desktop_1920x1080", 1920, 1080}, ScreenShape{"square_800x800", 800, 800}),
+                         ::testing::Values(ScreenShape{"phone_540x960", 540, 960},
+                                           ScreenShape{"tablet_768x1024", 768, 1024},
+                                           ScreenShape{"desktop_1920x1080", 1920, 1080},
+                                           ScreenShape{"square_800x800", 800, 800}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Struck while aiming: the character's code-side release ends the drag, yet the finger is still

@@ -49,7 +49,8 @@ public:
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<engine::BoxCollider>().SetSize({20, 1, 8});
         joystick = &scene().CreateObject("Joystick").AddComponent<TestJoystick>();
-        rig = BuildCharacter(scene(), isBot ? CharacterSettings::Bot() : CharacterSettings::Player(*joystick));
+        rig =
+            BuildCharacter(scene(), isBot ? CharacterSettings::Bot() : CharacterSettings::Player(*joystick));
         Step();
     }
 

@@ -43,9 +43,7 @@ public:
     }
     Color BodyColor() const { return rig.bodyView->sharedMaterial()->color(); }
     /// Degrees between the body's up axis and the world's.
-    float Tilt() const {
-        return engine::Mathf::Angle(rig.player->transform().up(), {0, 1, 0});
-    }
+    float Tilt() const { return engine::Mathf::Angle(rig.player->transform().up(), {0, 1, 0}); }
     /// Someone else's ball, flying at the character's chest from its left, stepped until it strikes
     /// (false if it never does); it goes at once, so it strikes only once.
     bool Strike(float speed) {
@@ -71,7 +69,9 @@ public:
     StabilizeBodyRotation* stabilizer = nullptr;
 };
 
-float Degrees(const Vector3& a, const Vector3& b) { return engine::Mathf::Angle(a, b); }
+float Degrees(const Vector3& a, const Vector3& b) {
+    return engine::Mathf::Angle(a, b);
+}
 
 TEST(CharacterLifeTest, EyesLookAtTheCameraAtRestAndLeanAndShiftUnderAFullDrag) {
     LivelyCharacter s;
@@ -85,9 +85,11 @@ TEST(CharacterLifeTest, EyesLookAtTheCameraAtRestAndLeanAndShiftUnderAFullDrag) 
     s.joystick->Tap();
     s.joystick->Drag({1.25f, 0, 0});  // a full drag to the right
     s.Step(60);
-    EXPECT_LT(Degrees(left.forward(), glm::normalize(Vector3(1, 0, -1))), 0.5f) << "halfway between the viewer and the aim";
+    EXPECT_LT(Degrees(left.forward(), glm::normalize(Vector3(1, 0, -1))), 0.5f)
+        << "halfway between the viewer and the aim";
     EXPECT_LT(Degrees(s.rig.eyes[1]->forward(), glm::normalize(Vector3(1, 0, -1))), 0.5f);
-    EXPECT_NEAR(left.localPosition().x - rest.x, lifetuning::kEyeShift, 1e-4f) << "shifted right by the factor";
+    EXPECT_NEAR(left.localPosition().x - rest.x, lifetuning::kEyeShift, 1e-4f)
+        << "shifted right by the factor";
     EXPECT_NEAR(left.localPosition().y, rest.y, 1e-5f);
 
     // A half drag up: half the lean, half the shift.
@@ -188,7 +190,8 @@ TEST(CharacterLifeTest, AStruckCharacterTipsAndIsUprightAgainWithinTwoSeconds) {
     EXPECT_GT(mostTilt, 20.0f) << "free to tip";
     EXPECT_LT(mostTilt, 60.0f) << "reels, never lies down";
     EXPECT_LT(s.Tilt(), 3.0f);
-    EXPECT_LT(glm::length(s.rig.player->_body->angularVelocity()), 0.3f) << "and settled, not swinging through";
+    EXPECT_LT(glm::length(s.rig.player->_body->angularVelocity()), 0.3f)
+        << "and settled, not swinging through";
     EXPECT_LT(std::abs(s.character().forward().x), 1e-3f) << "still facing the camera";
 }
 

@@ -5,9 +5,9 @@
 #include "app/scene/Brick.h"
 #include "app/scene/Tuning.h"
 #include "engine/render/Texture.h"
+#include "game/player/CharacterFixture.h"
 #include "game/player/PlayerDemolishScoreManager.h"
 #include "game/walls/WallCubeCreator.h"
-#include "game/player/CharacterFixture.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "game/ball/BallController.h"
 #include "game/bot/BotJoystickController.h"
 #include "game/flow/Tags.h"
+#include "game/player/CharacterFixture.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDemolishScoreManager.h"
 #include "game/player/PlayerScoreManager.h"
 #include "game/player/TeleportVisualFeedback.h"
-#include "game/player/CharacterFixture.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ using character_test::CharacterScene;
 using engine::GameObject;
 using glm::vec3;
 
-bool Teleporting(CharacterScene& s) { return s.rig.player->_teleportVisualFeedback->IsTeleporting(); }
+bool Teleporting(CharacterScene& s) {
+    return s.rig.player->_teleportVisualFeedback->IsTeleporting();
+}
 
 /// Takes the ball (it waits within reach at a level's start) and throws it.
 void TapAndThrow(CharacterScene& s, const vec3& arrow) {
@@ -157,7 +159,8 @@ TEST(PlayerController, StruckPlayerKeepsItsBallAndTheBotDropsIts) {
         EXPECT_EQ(s.Holding(), !isBot);
         if (isBot) {
             // Straight down, gently: a tenth of the bot's full drag.
-            EXPECT_EQ(ballVelocity, vec3(0, -0.1f, 0) * s.rig.botJoystick->_maxDistance * s.rig.player->_velocityModifier);
+            EXPECT_EQ(ballVelocity,
+                      vec3(0, -0.1f, 0) * s.rig.botJoystick->_maxDistance * s.rig.player->_velocityModifier);
         }
     }
 }
@@ -205,7 +208,9 @@ struct MeetingCase {
     bool hidden;     // out of the ball's own bound: only a fetch can still follow it out
     vec3 expected;   // where the character holds it
 };
-void PrintTo(const MeetingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MeetingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayerMeeting : public testing::TestWithParam<MeetingCase> {};
 
@@ -234,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
     Taps, PlayerMeeting,
     testing::Values(
         // The body lands whole inside the side walls (its radius 0.5 from them) and standing on the ground.
-        MeetingCase{"TakenAtOncePastTheRightWall", {5.0f, 0.625f, 0}, {5.9f, 0.2f, 0}, false, {5.1f, 0.625f, 0}},
+        MeetingCase{
+            "TakenAtOncePastTheRightWall", {5.0f, 0.625f, 0}, {5.9f, 0.2f, 0}, false, {5.1f, 0.625f, 0}},
         MeetingCase{"TeleportedPastTheRightWall", {-3, 0.625f, 0}, {9, 0.2f, 0}, true, {5.1f, 0.625f, 0}},
         MeetingCase{"TeleportedPastTheLeftWall", {3, 0.625f, 0}, {-9, 3, 0}, true, {-5.1f, 3.425f, 0}},
         MeetingCase{"TeleportedUnderTheGround", {3, 0.625f, 0}, {-1, -3, 0}, true, {-1, 0.625f, 0}},

@@ -27,11 +27,13 @@ protected:
         figure->transform().SetPosition({1, 0, 0});
     }
     void Request() {
-        effect->Teleport(*figure, [this] { return destination; }, [this] {
-            ++arrivals;
-            shownAtArrival = figure->activeSelf();
-            teleportingAtArrival = effect->IsTeleporting();
-        });
+        effect->Teleport(
+            *figure, [this] { return destination; },
+            [this] {
+                ++arrivals;
+                shownAtArrival = figure->activeSelf();
+                teleportingAtArrival = effect->IsTeleporting();
+            });
     }
 
     testing_support::SceneHarness h{0.01f};

@@ -30,7 +30,8 @@ TEST(CustomTweenExtensions, NumberTweenCountsLinearlyFromItsFixedStart) {
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(values.back(), 110);
     EXPECT_LE(values.front(), 101);
-    for (size_t i = 1; i < values.size(); ++i) EXPECT_LE(values[i] - values[i - 1], 2) << "linear: even steps";
+    for (size_t i = 1; i < values.size(); ++i)
+        EXPECT_LE(values[i] - values[i - 1], 2) << "linear: even steps";
     const auto halfway = std::find(values.begin(), values.end(), 105);
     EXPECT_NE(halfway, values.end());
 }
@@ -124,7 +125,8 @@ struct CoinSpray {
             canvas.AddComponent<engine::Canvas>();
             GameObject& centre = scene.CreateObject("Centre", &canvas.transform());
             anim = &centre.AddComponent<UiCoinAnimation>();
-            anim->_coinPosition = &scene.CreateObject("Spray", &centre.transform()).AddComponent<RectTransform>();
+            anim->_coinPosition =
+                &scene.CreateObject("Spray", &centre.transform()).AddComponent<RectTransform>();
             anim->_coinPosition->SetAnchoredPosition({0.0f, 100.0f});
             GameObject& target = scene.CreateObject("Counter", &canvas.transform());
             auto& rect = target.AddComponent<RectTransform>();
@@ -152,7 +154,9 @@ struct HalfCase {
     int coins;
     int sprayed;
 };
-void PrintTo(const HalfCase& c, std::ostream* os) { *os << c.coins << " coins, " << c.sprayed << " sprayed"; }
+void PrintTo(const HalfCase& c, std::ostream* os) {
+    *os << c.coins << " coins, " << c.sprayed << " sprayed";
+}
 
 class HalfSpray : public ::testing::TestWithParam<HalfCase> {};
 
@@ -162,12 +166,15 @@ TEST_P(HalfSpray, WithoutTheMultiplierHalfTheCoinsFlyRoundedDown) {
     spray.anim->PlayAnim(false, nullptr, nullptr);
     EXPECT_EQ(spray.Active(), GetParam().sprayed);
     for (int i = 0; i < GetParam().sprayed; ++i)
-        EXPECT_TRUE(spray.anim->_coins[static_cast<size_t>(i)]->gameObject().activeSelf()) << "the first indices";
+        EXPECT_TRUE(spray.anim->_coins[static_cast<size_t>(i)]->gameObject().activeSelf())
+            << "the first indices";
 }
 
-INSTANTIATE_TEST_SUITE_P(UiCoinAnimation, HalfSpray, ::testing::Values(HalfCase{10, 5}, HalfCase{11, 5}, HalfCase{2, 1}),
+INSTANTIATE_TEST_SUITE_P(UiCoinAnimation, HalfSpray,
+                         ::testing::Values(HalfCase{10, 5}, HalfCase{11, 5}, HalfCase{2, 1}),
                          [](const ::testing::TestParamInfo<HalfCase>& info) {
-                             return std::to_string(info.param.coins) + "CoinsSpray" + std::to_string(info.param.sprayed);
+                             return std::to_string(info.param.coins) + "CoinsSpray" +
+                                    std::to_string(info.param.sprayed);
                          });
 
 TEST(UiCoinAnimation, CoinsSprayAndLandOnTheCounterOnRealTimeCallingBackByIndex) {
@@ -203,7 +210,8 @@ TEST(UiCoinAnimation, CoinsSprayAndLandOnTheCounterOnRealTimeCallingBackByIndex)
     EXPECT_GE(firstAt, 1.0 + 0.5 - 0.03) << "spray 1 s, then at least half the flight";
     EXPECT_LE(lastAt, 1.0 + 0.05 * 7 + 1.0 + 0.05);
     const glm::vec3 counter = spray.anim->_flightDestination->transform().position();
-    EXPECT_LT(glm::distance(coinZeroAtCredit, counter), 1.0f) << "coin 0 is on the counter when the credit comes";
+    EXPECT_LT(glm::distance(coinZeroAtCredit, counter), 1.0f)
+        << "coin 0 is on the counter when the credit comes";
     EXPECT_LT(glm::distance(lastCoinAtClose, counter), 1.0f);
     EXPECT_EQ(spray.Active(), 0) << "every coin ends hidden";
     for (const RectTransform* coin : spray.anim->_coins) EXPECT_EQ(coin->anchoredPosition(), glm::vec2(0.0f));
@@ -213,7 +221,8 @@ TEST(UiCoinAnimation, OneCoinCallsLastThenFirst) {
     testing_support::SceneHarness h;
     CoinSpray spray(h.scene(), 1);
     std::vector<std::string> calls;
-    spray.anim->PlayAnim(true, [&] { calls.push_back("first"); }, [&] { calls.push_back("last"); });
+    spray.anim->PlayAnim(
+        true, [&] { calls.push_back("first"); }, [&] { calls.push_back("last"); });
     h.Run(2.2f);
     EXPECT_EQ(calls, (std::vector<std::string>{"last", "first"}));
 }
@@ -223,7 +232,8 @@ TEST(UiCoinAnimation, WithNoCoinToPlayBothCallbacksRunAtOnceFirstThenLast) {
     for (const auto& [coins, multiplied] : {std::pair{0, true}, std::pair{1, false}}) {
         CoinSpray spray(h.scene(), coins);
         std::vector<std::string> calls;
-        spray.anim->PlayAnim(multiplied, [&] { calls.push_back("first"); }, [&] { calls.push_back("last"); });
+        spray.anim->PlayAnim(
+            multiplied, [&] { calls.push_back("first"); }, [&] { calls.push_back("last"); });
         EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"})) << coins << " coins";
         EXPECT_EQ(spray.Active(), 0);
     }

@@ -16,7 +16,9 @@ struct ShareCase {
     float share;
     int percent;
 };
-void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShareCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelEndShare : public ::testing::TestWithParam<ShareCase> {};
 

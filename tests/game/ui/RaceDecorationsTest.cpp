@@ -61,7 +61,8 @@ struct BarGroup {
     std::string Crowns() const {
         std::string s;
         for (size_t i = 0; i < crowns.size(); ++i) {
-            EXPECT_NE(crowns[i]->activeSelf(), places[i]->activeSelf()) << "mark " << i << " shows exactly one node";
+            EXPECT_NE(crowns[i]->activeSelf(), places[i]->activeSelf())
+                << "mark " << i << " shows exactly one node";
             s += crowns[i]->activeSelf() ? '1' : '0';
         }
         return s;
@@ -124,7 +125,9 @@ struct LeadCase {
     std::vector<float> values;
     const char* crowns;
 };
-void PrintTo(const LeadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LeadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LeadThreshold : public ::testing::TestWithParam<LeadCase> {};
 
@@ -137,13 +140,14 @@ TEST_P(LeadThreshold, TheLeaderMustBePastTheThresholdAndTiesGoToTheEarlierBar) {
     EXPECT_EQ(group.Crowns(), GetParam().crowns);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ProgressGroupFirstPlaceHandler, LeadThreshold,
-    ::testing::Values(LeadCase{"AtTheThresholdNobodyLeads", {0.05f, 0.0f, 0.05f}, "000"},
-                      LeadCase{"JustPastItTheBarLeads", {0.0f, 0.0f, 0.0501f}, "001"},
-                      LeadCase{"TwoEqualBarsTheEarlierLeads", {0.3f, 0.6f, 0.6f}, "010"},
-                      LeadCase{"AllEqualTheFirstLeads", {0.5f, 0.5f, 0.5f}, "100"}),
-    [](const ::testing::TestParamInfo<LeadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ProgressGroupFirstPlaceHandler, LeadThreshold,
+                         ::testing::Values(LeadCase{"AtTheThresholdNobodyLeads", {0.05f, 0.0f, 0.05f}, "000"},
+                                           LeadCase{"JustPastItTheBarLeads", {0.0f, 0.0f, 0.0501f}, "001"},
+                                           LeadCase{"TwoEqualBarsTheEarlierLeads", {0.3f, 0.6f, 0.6f}, "010"},
+                                           LeadCase{"AllEqualTheFirstLeads", {0.5f, 0.5f, 0.5f}, "100"}),
+                         [](const ::testing::TestParamInfo<LeadCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ProgressGroupFirstPlaceHandler, ABarWithoutAMarkLeadsWithNoMarkShown) {
     testing_support::SceneHarness h;

@@ -27,7 +27,9 @@ struct Screens {
         s.Instantiate([this](Scene& scene) -> GameObject& {
             GameObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<engine::Canvas>();
-            auto child = [&](const char* name) -> GameObject& { return scene.CreateObject(name, &canvas.transform()); };
+            auto child = [&](const char* name) -> GameObject& {
+                return scene.CreateObject(name, &canvas.transform());
+            };
 
             GameObject& bar = child("Bar");
             auto& slider = bar.AddComponent<engine::UiSlider>();
@@ -168,7 +170,9 @@ struct HapticCase {
     bool startsOn;
     bool keptAside = false;  // an unreadable entry, kept under IsVibrationOn.unreadable
 };
-void PrintTo(const HapticCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HapticCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HapticStart : public ::testing::TestWithParam<HapticCase> {};
 
@@ -190,8 +194,9 @@ TEST_P(HapticStart, ToggleAndIconsFollowTheStoredSettingWithoutAPulse) {
 // Only 1 and 0 are settings; anything else is damage, kept aside as every unreadable entry, and the
 // setting is the default.
 INSTANTIATE_TEST_SUITE_P(Settings, HapticStart,
-                         ::testing::Values(HapticCase{"absent", false, 0, true}, HapticCase{"on", true, 1, true},
-                                           HapticCase{"off", true, 0, false}, HapticCase{"odd", true, 7, true, true},
+                         ::testing::Values(HapticCase{"absent", false, 0, true},
+                                           HapticCase{"on", true, 1, true}, HapticCase{"off", true, 0, false},
+                                           HapticCase{"odd", true, 7, true, true},
                                            HapticCase{"negative", true, -1, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -33,7 +33,8 @@ protected:
     }
     static std::vector<glm::vec3> Positions(const WallCubeCreator& creator) {
         std::vector<glm::vec3> positions;
-        for (auto* brick : creator._container->transform().children()) positions.push_back(brick->localPosition());
+        for (auto* brick : creator._container->transform().children())
+            positions.push_back(brick->localPosition());
         return positions;
     }
     testing_support::SceneHarness h;

@@ -20,8 +20,8 @@ namespace {
 using engine::Color;
 using engine::Texture;
 
-// A rebuild re-places the bricks of the last wall that still stand instead of destroying them and building new
-// ones; what it builds must be what a fresh build would: the same places, shifts, colours and count.
+// A rebuild re-places the bricks of the last wall that still stand instead of destroying them and building
+// new ones; what it builds must be what a fresh build would: the same places, shifts, colours and count.
 class WallReuse : public ::testing::Test {
 protected:
     WallCubeCreator& NewCreator(testing_support::SceneHarness& harness) {
@@ -76,7 +76,8 @@ TEST_F(WallReuse, ARebuildReplacesTheStandingBricksAndBuildsWhatAFreshBuildWould
     // Two bricks knocked loose, still falling when the next wall comes.
     std::vector<engine::Handle<engine::GameObject>> loose;
     for (int i : {4, 11}) {
-        auto* cube = a._container->transform().GetChild(static_cast<size_t>(i))->gameObject().GetComponent<WallCube>();
+        auto* cube =
+            a._container->transform().GetChild(static_cast<size_t>(i))->gameObject().GetComponent<WallCube>();
         cube->Collect(false);
         loose.emplace_back(&cube->gameObject());
     }
@@ -113,7 +114,8 @@ TEST_F(WallReuse, ASmallerWallKeepsTheFirstBricksAndDestroysTheRestAtOnce) {
     creator._texture = &second;
     creator.CreateWall();
     std::vector<engine::Handle<engine::GameObject>> before;
-    for (const engine::Transform* child : creator._container->transform().children()) before.emplace_back(&child->gameObject());
+    for (const engine::Transform* child : creator._container->transform().children())
+        before.emplace_back(&child->gameObject());
     creator._texture = &first;
     creator.CreateWall();
     ASSERT_EQ(creator.GetTotalBrickCount(), 30);
@@ -127,20 +129,21 @@ TEST_F(WallReuse, AWallBuiltAnotherWayStartsAfresh) {
         const char* what;
         void (*apply)(WallCubeCreator&);
     };
-    for (const Change& change : {Change{"another template", [](WallCubeCreator& c) {
-                                            c._brickTemplate = [](engine::Scene& s) -> engine::GameObject& {
-                                                return BuildBrick(s);
-                                            };
-                                        }},
-                                 Change{"wide bricks", [](WallCubeCreator& c) { c._wideCube = true; }},
-                                 Change{"another scale", [](WallCubeCreator& c) { c._scaleFactor = 0.25f; }},
-                                 Change{"a grid", [](WallCubeCreator& c) {
-                                            c._createFromTexture = false;
-                                            c._size = {3, 3};
-                                        }},
-                                 Change{"a turned wall", [](WallCubeCreator& c) {
-                                            c.transform().SetRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0)));
-                                        }}}) {
+    for (const Change& change :
+         {Change{"another template",
+                 [](WallCubeCreator& c) {
+                     c._brickTemplate = [](engine::Scene& s) -> engine::GameObject& { return BuildBrick(s); };
+                 }},
+          Change{"wide bricks", [](WallCubeCreator& c) { c._wideCube = true; }},
+          Change{"another scale", [](WallCubeCreator& c) { c._scaleFactor = 0.25f; }},
+          Change{"a grid",
+                 [](WallCubeCreator& c) {
+                     c._createFromTexture = false;
+                     c._size = {3, 3};
+                 }},
+          Change{"a turned wall", [](WallCubeCreator& c) {
+                     c.transform().SetRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0)));
+                 }}}) {
         SCOPED_TRACE(change.what);
         testing_support::SceneHarness h;
         WallCubeCreator& creator = NewCreator(h);

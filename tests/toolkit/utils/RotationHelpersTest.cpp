@@ -22,7 +22,9 @@ bool Finite(const Quaternion& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
-float AngleBetween(const Quaternion& a, const Quaternion& b) { return Rotation::Angle(a, b); }
+float AngleBetween(const Quaternion& a, const Quaternion& b) {
+    return Rotation::Angle(a, b);
+}
 
 TEST(QuaternionUtilTest, ShortestRotationTurnsTheShortWayAndSignsDoNotCount) {
     const Quaternion to = Rotation::Euler(10, 70, -20);
@@ -46,7 +48,8 @@ TEST(QuaternionUtilTest, DerivativeAndAngularVelocityRoundTripAndIntegrate) {
     const Vector3 back = QuaternionUtil::DerivToAngVel(current, QuaternionUtil::AngVelToDeriv(current, spin));
     EXPECT_NEAR(glm::distance(back, spin), 0.0f, 1e-5f);
 
-    const Quaternion still = QuaternionUtil::IntegrateRotation(QuaternionUtil::Multiply(current, 3.0f), {}, 0.1f);
+    const Quaternion still =
+        QuaternionUtil::IntegrateRotation(QuaternionUtil::Multiply(current, 3.0f), {}, 0.1f);
     EXPECT_NEAR(glm::dot(still, still), 1.0f, 1e-6f) << "normalised";
     EXPECT_LT(AngleBetween(still, current), 1e-3f);
 
@@ -64,7 +67,8 @@ TEST(QuaternionUtilTest, SmoothDampReachesTheTargetsOrientationEvenFromTheOtherH
     Quaternion rot = start, deriv(0, 0, 0, 0);
     for (int i = 0; i < 300; ++i) {
         const Quaternion next = QuaternionUtil::SmoothDamp(rot, farSigned, deriv, 0.2f, 1.0f / 60);
-        for (int k = 0; k < 4; ++k) ASSERT_NEAR(deriv[k], (next[k] - rot[k]) * 60.0f, 1e-3f) << "the actual rate";
+        for (int k = 0; k < 4; ++k)
+            ASSERT_NEAR(deriv[k], (next[k] - rot[k]) * 60.0f, 1e-3f) << "the actual rate";
         rot = next;
     }
     EXPECT_LT(AngleBetween(rot, target), 0.05f);
@@ -83,7 +87,8 @@ TEST(QuaternionUtilTest, NothingComesOutNaN) {
     EXPECT_TRUE(Finite(QuaternionUtil::IntegrateRotation(Quaternion(0, 0, 0, 0), {1, 2, 3}, 0.0f)));
 
     Vector3 velocity(0.0f);
-    EXPECT_TRUE(Finite(QuaternionUtil::SmoothDampQuaternion(rot, Rotation::Identity(), velocity, 0.2f, 0.0f)));
+    EXPECT_TRUE(
+        Finite(QuaternionUtil::SmoothDampQuaternion(rot, Rotation::Identity(), velocity, 0.2f, 0.0f)));
 }
 
 TEST(QuaternionUtilTest, EulerSmoothingWrapsAroundAndMultiplyDoesNotNormalise) {
@@ -120,15 +125,17 @@ struct RayCase {
     bool crosses;
     float t1, t2;
 };
-void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RaySphereIntersectionTest : public testing::TestWithParam<RayCase> {};
 
 TEST_P(RaySphereIntersectionTest, WritesDefinedDistances) {
     const RayCase& c = GetParam();
     float t1 = -99, t2 = -99;
-    const bool crosses =
-        RaySphereIntersection::DetectIntersection(engine::Ray(c.origin, c.direction), {0, 0, 0}, 1.0f, t1, t2);
+    const bool crosses = RaySphereIntersection::DetectIntersection(engine::Ray(c.origin, c.direction),
+                                                                   {0, 0, 0}, 1.0f, t1, t2);
     EXPECT_EQ(crosses, c.crosses);
     EXPECT_NEAR(t1, c.t1, 1e-5f);
     EXPECT_NEAR(t2, c.t2, 1e-5f);
