@@ -297,6 +297,12 @@ CharacterRig BuildCharacter(Scene& scene, const CharacterSettings& settings) {
     return rig;
 }
 
+void KeepLandingsApart(PlayerController& a, PlayerController& b) {
+    a._keepClearOf = &b.transform();
+    b._keepClearOf = &a.transform();
+    a._clearance = b._clearance = kBodyClearance;
+}
+
 void BuildHitSparks(Scene& scene) {
     scene.Instantiate([](Scene& s) -> GameObject& {
         GameObject& holder = s.CreateObject("Hit Sparks");

@@ -64,6 +64,9 @@ struct CharacterRig {
 /// Builds inside its own template build, so it may be called inside or outside another.
 CharacterRig BuildCharacter(engine::Scene& scene, const CharacterSettings& settings);
 
+/// Each thrower's teleports land beside the other, never inside it.
+void KeepLandingsApart(PlayerController& a, PlayerController& b);
+
 /// The scene's one spark maker for every ball contact.
 void BuildHitSparks(engine::Scene& scene);
 

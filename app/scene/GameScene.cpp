@@ -192,6 +192,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         botSettings.demolishScorePanel = screens.botBricks;
         botSettings.ballScorePanel = screens.botBaskets;
         CharacterRig bot = BuildCharacter(s, botSettings);
+        KeepLandingsApart(*player.player, *bot.player);
         AddCharacterLife(s, player, /*isMainPlayer*/ true);
         AddCharacterLife(s, bot, /*isMainPlayer*/ false);
         ShakeCameraOnHits(s, camera, player, bot, *basket.controller);

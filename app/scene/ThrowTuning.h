@@ -63,6 +63,9 @@ constexpr float kCharacterMass = 1.2f;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kBodyHeight = 1.25f;
 constexpr float kStandHeight = 0.5f * kBodyHeight;
+/// Two characters' centres nearer than this across and up overlap: a landing steps that far beside
+/// the other, the two bodies' width and a 0.2 m gap that keeps their outlines apart on a phone.
+constexpr engine::Vector2 kBodyClearance{2.0f * kBodyRadius + 0.2f, kBodyHeight};
 /// Where the character holds its ball, from its centre: a ball lying on the ground is met here, so
 /// fetching a grounded ball lands the character on its feet. The first ball of a level waits
 /// 0.43 m from it, so the first tap takes it at once.

@@ -52,9 +52,26 @@ void PlayerController::OnRelease(glm::vec3) {
 glm::vec3 PlayerController::BallMeetingPosition() const {
     const glm::vec3 meeting = _ballController->transform().position() -
                               _ballPlaceholderController->GetPlaceholder().localPosition();
+    return ClearOfTheOther(InsideLandingArea(meeting));
+}
+
+glm::vec3 PlayerController::InsideLandingArea(const glm::vec3& spot) const {
     // A ball may leave the arena in the very step before a tap; its thrower never follows it out.
-    if (_landingArea) return _landingArea->ClosestPoint(meeting);
-    return _ballController->_arena ? _ballController->_arena->ClosestPoint(meeting) : meeting;
+    if (_landingArea) return _landingArea->ClosestPoint(spot);
+    return _ballController->_arena ? _ballController->_arena->ClosestPoint(spot) : spot;
+}
+
+glm::vec3 PlayerController::ClearOfTheOther(const glm::vec3& spot) const {
+    if (!_keepClearOf) return spot;
+    const glm::vec3 other = _keepClearOf->position();
+    if (std::abs(spot.x - other.x) >= _clearance.x || std::abs(spot.y - other.y) >= _clearance.y) return spot;
+    // Beside the other on the ball's side; where the area ends there, on its far side.
+    const float side = spot.x < other.x ? -1.0f : 1.0f;
+    for (const float s : {side, -side}) {
+        const glm::vec3 beside = InsideLandingArea({other.x + s * _clearance.x, spot.y, spot.z});
+        if (std::abs(beside.x - other.x) >= _clearance.x - kClearanceSlack) return beside;
+    }
+    return spot;  // an area narrower than two bodies has no room beside
 }
 
 void PlayerController::MoveToBallPosition() {

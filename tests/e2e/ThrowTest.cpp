@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/autoplay/Autopilot.h"
 #include "app/scene/CameraTuning.h"
 #include "app/scene/ThrowTuning.h"
@@ -7,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallController.h"
 #include "game/ball/BallTrail.h"
+#include "game/bot/BotController.h"
+#include "game/bot/BotJoystickController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/input/MouseInputController.h"
@@ -78,6 +83,84 @@ TEST_F(Throw, ATeleportLandsClearOfTheSideWallsAndNoHigherThanTheCameraFrames) {
         h.Run(0.5f);
     }
 }
+
+/// Where each side's ball lies when the teleports begin; a side whose ball is null does not tap.
+struct LandingCase {
+    const char* name;
+    std::optional<glm::vec3> playerBall;
+    std::optional<glm::vec3> botBall;
+};
+
+class Landing : public Throw, public testing::WithParamInterface<LandingCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store->SetInt("CurrentLevel", 2));  // the first level the bot plays
+        Throw::SetUp();
+    }
+};
+
+// Two throwers never stand inside each other: a teleport to a ball at the other's feet, or to the
+// spot the other lands on in the same moment, lands beside it, still by its own ball.
+TEST_P(Landing, ATeleportLandsBesideTheOtherThrowerNeverInsideIt) {
+    TapScreen();
+    h.scene().FindObjectOfType<BotController>()->Reset();  // the test drives the bot
+    Drag({0.0f, throwtuning::kJoystickLength, 0.0f});
+    refs.botJoystick->Tap();
+    refs.botJoystick->SetArrowDirectionFactor({0.0f, 1.0f, 0.0f});
+    refs.botJoystick->Release();
+    h.Run(1.0f);
+    ASSERT_FALSE(refs.player->IsBallWithPlayer());
+    ASSERT_FALSE(refs.bot->IsBallWithPlayer());
+    const float botFeet = refs.bot->transform().position().x;
+    const float playerFeet = refs.player->transform().position().x;
+    auto lay = [&](PlayerController& side, const std::optional<glm::vec3>& spot, float feet) {
+        engine::Rigidbody& ball = *side._ballController->Body();
+        // Beside the other's feet when the case says so; out of everyone's way when it does not tap.
+        ball.transform().SetPosition(spot ? *spot + glm::vec3(feet, 0.0f, 0.0f)
+                                          : glm::vec3(0.0f, 0.2f, 0.0f));
+        ball.SetVelocity(glm::vec3(0.0f));
+    };
+    const LandingCase& c = GetParam();
+    lay(*refs.player, c.playerBall, c.botBall ? 0.0f : botFeet);
+    lay(*refs.bot, c.botBall, c.playerBall ? 0.0f : playerFeet);
+    const glm::vec3 playerBall = refs.player->_ballController->transform().position();
+    const glm::vec3 botBall = refs.bot->_ballController->transform().position();
+    if (c.botBall) refs.botJoystick->Tap();
+    if (c.playerBall) TapScreen();
+    h.Run(0.3f);  // the arrivals come 0.2 s after the taps, on real time
+
+    const glm::vec3 player = refs.player->transform().position();
+    const glm::vec3 bot = refs.bot->transform().position();
+    EXPECT_TRUE(std::abs(player.x - bot.x) >= throwtuning::kBodyClearance.x - 0.01f ||
+                std::abs(player.y - bot.y) >= throwtuning::kBodyClearance.y - 0.01f)
+        << "player at " << player.x << ", " << player.y << "; bot at " << bot.x << ", " << bot.y;
+    if (c.playerBall) {
+        EXPECT_TRUE(refs.player->IsBallWithPlayer());
+        EXPECT_LE(std::abs(player.x - playerBall.x), 2.0f * throwtuning::kBodyClearance.x)
+            << "by its own ball, at most on the other's far side";
+    }
+    if (c.botBall) {
+        EXPECT_TRUE(refs.bot->IsBallWithPlayer());
+        EXPECT_LE(std::abs(bot.x - botBall.x), 2.0f * throwtuning::kBodyClearance.x)
+            << "by its own ball, at most on the other's far side";
+    }
+}
+
+// Balls lie on the ground (0.2 m up); a spot given with the other side's ball null is measured from
+// the other's feet. Side by side, the balls lie 0.9 m apart: near enough for the two landings to
+// overlap, far enough that neither ball lies inside the other thrower (it would strike it). The bot
+// taps a frame before the player: at the wall it lands first, and the
+// player, with no room on the wall's side, lands on the bot's far side.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Landing,
+    testing::Values(LandingCase{"PlayersBallAtTheBotsFeet", glm::vec3(0.75f, 0.2f, 0.0f), std::nullopt},
+                    LandingCase{"PlayersBallUnderTheBot", glm::vec3(0.0f, 0.2f, 0.0f), std::nullopt},
+                    LandingCase{"BotsBallAtThePlayersFeet", std::nullopt, glm::vec3(-0.75f, 0.2f, 0.0f)},
+                    LandingCase{"BothBallsSideBySide", glm::vec3(2.0f, 0.2f, 0.0f),
+                                glm::vec3(2.9f, 0.2f, 0.0f)},
+                    LandingCase{"BothBallsSideBySideAtTheRightWall", glm::vec3(5.35f, 0.2f, 0.0f),
+                                glm::vec3(4.45f, 0.2f, 0.0f)}),
+    [](const testing::TestParamInfo<LandingCase>& info) { return std::string(info.param.name); });
 
 // The thrown ball shows from the frame of its release, where the hand held it, outside the figure
 // that its body starts in; a few frames on it is drawn on its body again.
