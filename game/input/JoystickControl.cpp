@@ -25,6 +25,7 @@ void JoystickControl::Awake() {
     _inputController->MouseTapEvent.Subscribe(this, &JoystickControl::OnTap);
     _inputController->MouseMoveEvent.Subscribe(this, &JoystickControl::OnMove);
     _inputController->MouseReleaseEvent.Subscribe(this, &JoystickControl::OnRelease);
+    scene().pausedFrame().Subscribe(this, &JoystickControl::OnPausedFrame);
 }
 
 bool JoystickControl::IsGameStarted() const {
@@ -51,6 +52,18 @@ void JoystickControl::CalculateTapPosition() {
 void JoystickControl::OnLevelStart(int) {
     const engine::InputState& input = scene().input();
     _ignoringStartPress = input.pointerWentDown() || input.pointerHeld();
+}
+
+// Paused frames never reach the pointer layer, so the finger's lift would be lost: the aim ends here,
+// released with its drag cleared so that its listeners stop slowing time and showing the arrow and
+// nothing is thrown.
+void JoystickControl::OnPausedFrame() {
+    const engine::InputState& input = scene().input();
+    if (!_isDragging || !(input.pointerWentDown() || input.pointerCameUp())) return;
+    _isDragging = false;
+    Clear();
+    DispatchMouseReleaseEvent(_currentPosition);
+    CalculateTapPosition();
 }
 
 void JoystickControl::OnTap(glm::vec3 position) {

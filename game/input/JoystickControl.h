@@ -8,7 +8,9 @@ class GameManager;
 /// The player's virtual joystick: the anchor is where the finger went down, pulled along once
 /// the drag passes the longest distance; pointer events outside play are dropped. A drag lives
 /// from a tap to its release: once ended from code (the character was struck), the finger's
-/// further moves and its release are ignored until the next tap starts a fresh aim.
+/// further moves and its release are ignored until the next tap starts a fresh aim. A finger that
+/// lifts or comes down while the scene is paused ends its aim the same way, throwing nothing: resume
+/// finds no aim armed (a finger held still through the pause aims on).
 class JoystickControl : public AbstractJoystickControl {
 public:
     void Awake() override;
@@ -31,6 +33,7 @@ private:
     void OnMove(glm::vec3 position);
     void OnRelease(glm::vec3 position);
     void OnLevelStart(int levelIndex);
+    void OnPausedFrame();
     void Clear();
     void CalculateTapPosition();
     bool IsGameStarted() const;

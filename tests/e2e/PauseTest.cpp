@@ -152,6 +152,80 @@ TEST_F(Pause, ThePanelsButtonsResumeSwitchHapticsAndRestart) {
     EXPECT_FALSE(GameManager::Instance()->IsGameStarted()) << "back on the menu";
 }
 
+/// What the finger does between the pause and the resume, and whether the aim goes on after it.
+struct PausedFinger {
+    const char* name;
+    bool viaButton;  // paused by the pause button's tap (its lift comes while paused), else Escape
+    bool lifts;
+    bool pressesAgain;  // and is held on at the resume
+    bool aimsOn;
+};
+
+class PausedAim : public Pause, public testing::WithParamInterface<PausedFinger> {};
+
+// A finger that lifts or comes down while paused leaves no aim armed on resume: time runs at its
+// normal speed, nothing was thrown, and the next press aims afresh. Held still through the pause,
+// the aim goes on and its release throws.
+TEST_P(PausedAim, APointerChangeWhilePausedLeavesNoAimArmedOnResume) {
+    const PausedFinger& c = GetParam();
+    TapScreen();
+    h.Step();
+    const glm::vec2 from{270, 400}, to{300, 520};
+    auto slowed = [&] { return h.scene().time().timeScale() < 0.5f; };
+    if (c.viaButton) {
+        Press(*panel->_pauseButton);  // its press aims in play; its lift is the click that pauses
+    } else {
+        h.PointerDown(from);
+        h.Step(3);
+        h.PointerMove(to);
+        h.Step(3);
+        ASSERT_TRUE(slowed());
+        h.PressKey(engine::Key::Escape);
+        h.Step();
+        if (c.lifts) h.PointerUp(to);
+        h.Step();
+    }
+    ASSERT_TRUE(panel->IsPaused());
+    if (c.pressesAgain) {
+        h.PointerDown(from);
+        h.Step();
+    }
+    h.PressKey(engine::Key::Escape);
+    h.Step();
+    ASSERT_FALSE(panel->IsPaused());
+    h.Run(0.5f);
+    EXPECT_EQ(slowed(), c.aimsOn);
+    EXPECT_TRUE(refs.player->IsBallWithPlayer()) << "nothing thrown";
+    if (c.pressesAgain) {
+        h.PointerMove(to);
+        h.Step();
+        h.PointerUp(to);
+        h.Step();
+        EXPECT_TRUE(refs.player->IsBallWithPlayer()) << "the press made while paused is no aim";
+    }
+    if (!c.aimsOn) {  // the next press aims as ever
+        h.PointerDown(from);
+        h.Step(3);
+        h.PointerMove(to);
+        h.Step(3);
+        EXPECT_TRUE(slowed());
+    }
+    h.PointerUp(to);
+    h.Step();
+    EXPECT_FALSE(refs.player->IsBallWithPlayer()) << "thrown";
+    h.Run(0.5f);
+    EXPECT_FALSE(slowed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fingers, PausedAim,
+                         testing::Values(PausedFinger{"LiftedWhilePaused", false, true, false, false},
+                                         PausedFinger{"LiftedAndPressedAgain", false, true, true, false},
+                                         PausedFinger{"ThePauseButtonsOwnTap", true, true, false, false},
+                                         PausedFinger{"HeldStillThroughThePause", false, false, false, true}),
+                         [](const testing::TestParamInfo<PausedFinger>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The finger that closes the menu is the menu's: held on, it starts no aim and slows nothing.
 TEST_F(GameSceneTest, TheTapThatClosesTheMenuStartsNoAim) {
     Build();
