@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ball/BallController.h"
 #include "game/economy/UpgradeButton.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
@@ -192,10 +193,17 @@ Autopilot::Target Autopilot::ChooseTarget() {
     return {best, false};
 }
 
-glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) {
+void Autopilot::PlanThrow() {
+    target_ = ChooseTarget();
+    strength_ = Range(0.8f, 1.0f);
+    noiseRadians_ = glm::radians(Range(-kAimNoiseDegrees, kAimNoiseDegrees));
+}
+
+glm::vec3 Autopilot::DragFor(const glm::vec3& from) const {
+    const Target& target = target_;
     const float maxSpeed = throwtuning::kJoystickLength * throwtuning::kVelocityModifier;
     const float dx = std::abs(target.point.x - from.x), dy = target.point.y - from.y;
-    float speed = maxSpeed * Range(0.8f, 1.0f);
+    float speed = maxSpeed * strength_;
     float angle = 0.87f;  // a lob at 50° when nothing better reaches
     if (target.lob) {
         // A steep lob that drops into the basket from above, at the speed that reaches it.
@@ -210,7 +218,7 @@ glm::vec3 Autopilot::DragFor(const glm::vec3& from, const Target& target) {
         const float disc = v2 * v2 - kGravity * (kGravity * dx * dx + 2.0f * dy * v2);
         if (disc >= 0.0f && dx > 1e-3f) angle = std::atan((v2 - std::sqrt(disc)) / (kGravity * dx));
     }
-    angle += glm::radians(Range(-kAimNoiseDegrees, kAimNoiseDegrees));
+    angle += noiseRadians_;
     const float side = target.point.x >= from.x ? 1.0f : -1.0f;
     return glm::vec3(side * std::cos(angle), std::sin(angle), 0.0f) *
            (speed / throwtuning::kVelocityModifier);
@@ -240,9 +248,13 @@ void Autopilot::Pump(engine::InputState& state, double now) {
             return;
         }
         shopped_ = false;  // the next menu is a new visit
-        const glm::vec3 from = player_.transform().position();
-        drag_ = DragFor(from, ChooseTarget());
-        press_ = PressPoint(ToScreen(from), glm::vec2(drag_) * pointer_.PixelsPerUnit());
+        // The press fetches the ball: the drag is planned from the ball, and worked out again from the
+        // character once it holds it.
+        PlanThrow();
+        const glm::vec3 ball = player_._ballController->transform().position();
+        drag_ = DragFor(player_.IsBallWithPlayer() ? player_.transform().position() : ball);
+        press_ =
+            PressPoint(ToScreen(player_.transform().position()), glm::vec2(drag_) * pointer_.PixelsPerUnit());
         state.PointerDown(press_);
         step_ = Step::Holding;
         nextAt_ = now + kHoldTime;
@@ -256,6 +268,7 @@ void Autopilot::Pump(engine::InputState& state, double now) {
     if (step_ == Step::Holding) {
         state.PointerMove(press_);
         if (now < nextAt_) return;
+        drag_ = DragFor(player_.transform().position());
         step_ = Step::Dragging;
         dragFrame_ = 0;
         return;

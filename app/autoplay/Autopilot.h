@@ -52,8 +52,10 @@ private:
 
     /// Where to aim: a standing brick with the most standing neighbours, or the basket.
     Target ChooseTarget();
-    /// The drag (joystick units) that throws from `from` to the target: a direct throw, or a lob.
-    glm::vec3 DragFor(const glm::vec3& from, const Target& target);
+    /// Picks the next throw's target and draws its strength and aim noise.
+    void PlanThrow();
+    /// The drag (joystick units) that throws the planned throw from `from`: a direct throw, or a lob.
+    glm::vec3 DragFor(const glm::vec3& from) const;
     glm::vec2 ToScreen(const glm::vec3& world) const;
     /// Where to press for a drag of `dragPixels`: on the character when both ends of the drag are
     /// clear of the interface (a press on a button would press it too), else the first clear spot
@@ -78,6 +80,12 @@ private:
     double nextAt_ = 0.5;
     int dragFrame_ = 0;
     glm::vec3 drag_{0.0f};
+    /// The throw under way: its target, and its strength (a share of the full drag) and aim noise,
+    /// drawn once when the press goes down. The drag is worked out from where the character holds its
+    /// ball once it has fetched it: a ball across the wall is thrown back at the wall.
+    Target target_;
+    float strength_ = 1.0f;
+    float noiseRadians_ = 0.0f;
     glm::vec2 press_{0.0f};
     /// Whether this menu visit is done shopping.
     bool shopped_ = false;

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "app/autoplay/Autopilot.h"
+#include "app/scene/ThrowTuning.h"
 #include "e2e/GameSceneFixture.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiToggle.h"
+#include "game/ball/BallController.h"
 #include "game/economy/PlayerCoinManager.h"
 #include "game/economy/PlayerUpgradeManager.h"
 #include "game/flow/GameManager.h"
@@ -87,6 +90,42 @@ INSTANTIATE_TEST_SUITE_P(Buttons, AutopilotAim,
                          [](const testing::TestParamInfo<Spot>& info) {
                              return std::string(info.param.name);
                          });
+
+// The press fetches the ball: a ball lying across the wall from the character is thrown from where
+// it lay, back at the wall, never on toward the side wall behind it (a level could go on for ever so).
+class AutopilotFetch : public GameSceneTest {};
+
+TEST_F(AutopilotFetch, ThrowsABallLyingAcrossTheWallBackAtTheWall) {
+    Build();
+    refs = lastRefs;
+    TapScreen();  // the menu goes; play starts
+    ASSERT_TRUE(GameManager::Instance()->IsGameStarted());
+    BallController& ball = *refs.player->_ballController;
+    std::vector<std::pair<float, float>> throws;  // where from, and which way along x
+    ball.ThrownEvent.Subscribe(
+        [&](glm::vec3 velocity) { throws.emplace_back(ball.transform().position().x, velocity.x); });
+    Autopilot pilot(h.scene(), refs, 7);
+    h.scene().SetInputSource(&pilot);
+    // Every throw's ball is laid on the ground at the far side from its thrower as it lands.
+    float layAt = 4.5f;
+    for (int frame = 0; frame < 60 * 40 && throws.size() < 6; ++frame) {
+        const size_t before = throws.size();
+        h.Step();
+        if (throws.size() == before) continue;
+        h.Run(0.1f);
+        ball.Body()->transform().SetPosition({layAt, throwtuning::kBallRadius, 0.0f});
+        ball.Body()->SetVelocity(glm::vec3(0.0f));
+        layAt = -layAt;
+    }
+    h.scene().SetInputSource(nullptr);
+    ASSERT_GE(throws.size(), 6u) << "the autopilot kept throwing";
+    // The first throw is from the character's spot; the rest from where the ball was laid.
+    for (size_t i = 1; i < throws.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "throw " << i << " from x " << throws[i].first);
+        EXPECT_GT(std::abs(throws[i].first), 4.0f) << "thrown from where the ball lay";
+        EXPECT_LT(throws[i].first * throws[i].second, 0.0f) << "toward the wall in the middle";
+    }
+}
 
 struct Shopping {
     const char* name;
