@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,6 +23,7 @@
 #include "game/ball/BallReleaseBlend.h"
 #include "game/ball/BallSizeController.h"
 #include "game/ball/BallTrail.h"
+#include "game/ball/BlastDust.h"
 #include "game/ball/CustomGravity.h"
 #include "game/ball/HandBallController.h"
 #include "game/ball/HandsFollowBallController.h"
@@ -325,6 +327,53 @@ void BuildHitSparks(Scene& scene) {
             sparks.sizeOverLifetime = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
             return burst;
         };
+        return holder;
+    });
+}
+
+void BuildBlastDust(Scene& scene, BallController& playerBall, BallController& botBall) {
+    scene.Instantiate([&](Scene& s) -> GameObject& {
+        GameObject& holder = s.CreateObject("Blast Dust");
+        auto& dust = holder.AddComponent<BlastDust>();
+        dust._throwers = {{&playerBall, tuning::kPlayerBrickColor}, {&botBall, tuning::kBotBrickColor}};
+        dust._mostSpread = kMostBlastSpread;
+
+        // Chips: small, quick, falling; world space, so a moving emitter leaves them where they flew.
+        auto& chips = Node(s, "Chips", holder.transform(), Vector3(0.0f)).AddComponent<ParticleSystem>();
+        ParticleSystem::Settings& c = chips.settings;
+        c.simulationSpace = ParticleSystem::Space::World;
+        c.maxParticles = kChipCap;
+        c.shape = ParticleSystem::Shape::Sphere;
+        c.radius = 0.15f;
+        c.startLifetime = {0.5f, 0.9f};
+        c.startSpeed = {2.0f, 4.5f};
+        c.startSize = {0.07f, 0.14f};
+        c.startRotation = {0.0f, 360.0f};
+        c.angularVelocity = {-540.0f, 540.0f};
+        c.startColorAlternative = kChipColorAlternative;
+        c.gravityModifier = 1.2f;
+        c.drag = 1.0f;
+        c.sizeOverLifetime = engine::AnimationCurve::Linear(0.6f, 1.0f, 1.0f, 0.0f);
+        dust._chips = {
+            .system = &chips, .perBrick = kChipsPerBrick, .least = kLeastChips, .most = kMostChips};
+
+        // Dust: big soft puffs drifting out slowly, growing as they fade.
+        auto& puffs = Node(s, "Dust", holder.transform(), Vector3(0.0f)).AddComponent<ParticleSystem>();
+        ParticleSystem::Settings& d = puffs.settings;
+        d.simulationSpace = ParticleSystem::Space::World;
+        d.maxParticles = kDustCap;
+        d.shape = ParticleSystem::Shape::Sphere;
+        d.radius = 0.2f;
+        d.startLifetime = {0.8f, 1.3f};
+        d.startSpeed = {0.4f, 1.0f};
+        d.startSize = {0.45f, 0.7f};
+        d.startColor = d.startColorAlternative = kDustColor;
+        d.gravityModifier = -0.05f;
+        d.drag = 2.0f;
+        d.sizeOverLifetime = engine::AnimationCurve::Linear(0.0f, 0.6f, 1.0f, 1.4f);
+        d.colorOverLifetime =
+            engine::Gradient({{0.0f, Color::White()}, {1.0f, Color{1.0f, 1.0f, 1.0f, 0.0f}}});
+        dust._dust = {.system = &puffs, .perBrick = kDustPerBrick, .least = 1, .most = kMostDust};
         return holder;
     });
 }

@@ -70,5 +70,8 @@ void KeepLandingsApart(PlayerController& a, PlayerController& b);
 /// The scene's one spark maker for every ball contact.
 void BuildHitSparks(engine::Scene& scene);
 
+/// Chips and dust at every blast, sized by the bricks it knocked loose.
+void BuildBlastDust(engine::Scene& scene, BallController& playerBall, BallController& botBall);
+
 /// Confetti over the arena when the player wins; give it to the level completion logic.
 WinAnimPlayer& BuildWinEffect(engine::Scene& scene);

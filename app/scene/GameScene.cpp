@@ -198,6 +198,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         ShakeCameraOnHits(s, camera, player, bot, *basket.controller);
         BotController& botController = BuildBotBrain(bot, player, *basket.root);
         BuildHitSparks(s);
+        BuildBlastDust(s, *player.ball, *bot.ball);
         BuildBlastFlyers(s, *player.ball, *bot.ball);
         WinAnimPlayer& winEffect = BuildWinEffect(s);
 

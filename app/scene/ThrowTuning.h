@@ -109,4 +109,23 @@ constexpr float kFlashAlpha = 0.5f;
 constexpr engine::Color kSparkColor{1.0f, 0.95f, 0.7f, 1.0f};
 constexpr engine::Color kSparkColorAlternative{1.0f, 0.75f, 0.3f, 1.0f};
 
+// ---- Blast chips and dust ----------------------------------------------------------------------
+/// A knocked brick throws one and a half chips, so a one-brick knock shows 4 (the least) and a
+/// forty-brick blast 60 (the most), over four times the spread; 240 alive at once cover four such
+/// blasts in the chips' 0.9 s life.
+constexpr float kChipsPerBrick = 1.5f;
+constexpr int kLeastChips = 4;
+constexpr int kMostChips = 60;
+constexpr int kChipCap = 240;
+/// One puff per four bricks: a single knock puffs once, a blast of forty or more a cloud of ten.
+constexpr float kDustPerBrick = 0.25f;
+constexpr int kMostDust = 10;
+constexpr int kDustCap = 40;
+/// Sixteen bricks and more spread as widely as the blast can: four times a single knock's width,
+/// chips and puffs twice as fast and as big.
+constexpr float kMostBlastSpread = 4.0f;
+/// The chips are the thrower's knocked bricks' tint with white; the dust a warm grey that fades.
+constexpr engine::Color kChipColorAlternative{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kDustColor{0.82f, 0.78f, 0.72f, 0.55f};
+
 }  // namespace throwtuning

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,6 +20,14 @@ void Random::Seed(uint64_t seed) {
 
 std::mt19937_64& Random::Generator() {
     return g_generator;
+}
+
+RandomStreamScope::RandomStreamScope(std::mt19937_64& stream) : stream_(stream) {
+    std::swap(g_generator, stream_);
+}
+
+RandomStreamScope::~RandomStreamScope() {
+    std::swap(g_generator, stream_);
 }
 
 int Random::Range(int min, int max) {

@@ -26,4 +26,18 @@ public:
     static std::mt19937_64& Generator();
 };
 
+/// While alive, every Random call draws from `stream` in place of the global generator, which is
+/// put back untouched at the end: draws made for looks only (a burst's spread) leave a seeded game's
+/// sequence as it was. Scopes nest; close them in reverse order.
+class RandomStreamScope {
+public:
+    explicit RandomStreamScope(std::mt19937_64& stream);
+    ~RandomStreamScope();
+    RandomStreamScope(const RandomStreamScope&) = delete;
+    RandomStreamScope& operator=(const RandomStreamScope&) = delete;
+
+private:
+    std::mt19937_64& stream_;
+};
+
 }  // namespace engine

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/scene/BasketTuning.h"
 #include "app/scene/ThrowTuning.h"
 #include "e2e/GameSceneFixture.h"
+#include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/ball/AimPowerColor.h"
 #include "game/ball/BallController.h"
+#include "game/ball/BlastDust.h"
 #include "game/input/MouseInputController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/SlowMotionVignette.h"
@@ -90,6 +95,64 @@ TEST_F(AimFeedback, EachBlastFliesItsCountInItsThrowersColour) {
     }
     h.Run(2.0f);
     EXPECT_TRUE(flyers().empty()) << "gone after their flight";
+}
+
+/// What one kind of blast particle shows just after a blast: how many, how far they spread from
+/// where the ball struck and how big they are at the most.
+struct BurstLook {
+    int count = 0;
+    float spread = 0.0f;
+    float biggest = 0.0f;
+};
+
+BurstLook Look(const engine::ParticleSystem& system, const glm::vec3& at) {
+    BurstLook look{system.particleCount()};
+    for (const engine::Particle& p : system.particles()) {
+        look.spread = std::max(look.spread, glm::distance(p.position, at));
+        look.biggest = std::max(look.biggest, p.size);
+    }
+    return look;
+}
+
+// A blast's chips and dust are sized by the bricks it knocked loose: a single knock throws a few
+// small chips and one puff, a forty-brick blast many more, bigger and over a wider spread, in the
+// thrower's colour. Blasts in a row stay under the cap; the particles draw nothing from the game's
+// seeded sequence, and once they are gone the systems cost nothing.
+TEST_F(AimFeedback, BlastChipsAndDustAreSizedByTheCountAndBounded) {
+    BlastDust& dust = *h.scene().FindObjectOfType<BlastDust>();
+    const engine::ParticleSystem& chips = *dust._chips.system;
+    const engine::ParticleSystem& puffs = *dust._dust.system;
+    BallController& ball = *refs.player->_ballController;
+    const glm::vec3 at = ball.transform().position();
+
+    ball.HitBrickWallEvent.Raise(0);
+    EXPECT_EQ(chips.particleCount() + puffs.particleCount(), 0) << "a blast of nothing throws nothing";
+    ball.HitBrickWallEvent.Raise(1);
+    const BurstLook knockChips = Look(chips, at), knockDust = Look(puffs, at);
+    EXPECT_EQ(knockChips.count, throwtuning::kLeastChips);
+    EXPECT_EQ(knockDust.count, 1);
+    h.Run(2.0f);
+    ASSERT_EQ(chips.particleCount() + puffs.particleCount(), 0) << "gone after their lives";
+    EXPECT_FALSE(chips.isPlaying() || puffs.isPlaying()) << "asleep: nothing to step";
+
+    engine::Random::Seed(5);
+    const float next = engine::Random::Value();
+    engine::Random::Seed(5);
+    ball.HitBrickWallEvent.Raise(40);
+    EXPECT_EQ(engine::Random::Value(), next) << "the looks draw on their own generator";
+    const BurstLook blastChips = Look(chips, at), blastDust = Look(puffs, at);
+    EXPECT_EQ(blastChips.count, throwtuning::kMostChips);
+    EXPECT_EQ(blastDust.count, throwtuning::kMostDust);
+    EXPECT_GT(blastChips.spread, 2.0f * knockChips.spread);
+    EXPECT_GT(blastChips.biggest, knockChips.biggest);
+    EXPECT_GT(blastDust.biggest, knockDust.biggest);
+    for (const engine::Particle& p : chips.particles())
+        ASSERT_GE(p.color.b, p.color.r) << "the player's blue, mixed with white";
+
+    for (int i = 0; i < 10; ++i) refs.bot->_ballController->HitBrickWallEvent.Raise(40);
+    EXPECT_EQ(chips.particleCount(), throwtuning::kChipCap);
+    EXPECT_EQ(puffs.particleCount(), throwtuning::kDustCap);
+    EXPECT_GT(chips.particles().back().color.r, chips.particles().back().color.b) << "the bot's in its red";
 }
 
 }  // namespace

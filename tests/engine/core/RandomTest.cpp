@@ -37,4 +37,37 @@ TEST(Random, SameSeedSameSequence) {
     EXPECT_EQ(engine::Random::Range(0, 1000), b);
 }
 
+// Draws inside a scope come from its stream and go on from there next time; the global sequence
+// carries on as if they had never been made, inner scopes included.
+TEST(Random, AStreamScopeLeavesTheGlobalSequenceAsItWas) {
+    engine::Random::Seed(7);
+    const float first = engine::Random::Value();
+    const float second = engine::Random::Value();
+    std::mt19937_64 looks{99}, inner{5};
+    std::mt19937_64 looksCopy = looks;
+
+    engine::Random::Seed(7);
+    EXPECT_EQ(engine::Random::Value(), first);
+    float drawn = 0.0f;
+    {
+        engine::RandomStreamScope scope(looks);
+        drawn = engine::Random::Value();
+        {
+            engine::RandomStreamScope nested(inner);
+            engine::Random::Value();
+        }
+        engine::Random::Value();
+    }
+    EXPECT_EQ(engine::Random::Value(), second) << "the global sequence goes on where it was";
+    looksCopy();
+    looksCopy();
+    EXPECT_EQ(looks(), looksCopy()) << "the stream kept its two draws";
+    engine::Random::Seed(7);
+    {
+        std::mt19937_64 fresh{99};
+        engine::RandomStreamScope scope(fresh);
+        EXPECT_EQ(engine::Random::Value(), drawn);
+    }
+}
+
 }  // namespace
