@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/scene/CameraTuning.h"
 #include "app/scene/Characters.h"
@@ -60,13 +61,10 @@ Bounds LevelContent(const WallCubeCreator& wall, const engine::Transform& basket
         std::max(std::abs(tuning::kPlayerSpot.x), std::abs(tuning::kBotSpot.x)) + kCharacterHalfWidth;
     Bounds content = Bounds::FromMinMax({-characterX, -kGroundMargin, -kReachDepth},
                                         {characterX, throwtuning::kBodyHeight, kReachDepth});
-    // The wall's whole picture, a brick's half beyond the outer bricks' centres.
-    const float spacing = wall._objectSize * wall._scaleFactor;
-    const Vector3 corner = wall.transform().position() - Vector3(spacing * 0.5f, spacing * 0.5f, 0.0f);
-    if (wall._width > 0 && wall._height > 0)
-        content.Encapsulate(Bounds::FromMinMax(
-            {corner.x, corner.y, 0.0f}, {corner.x + spacing * static_cast<float>(wall._width),
-                                         corner.y + spacing * static_cast<float>(wall._height), 0.0f}));
+    // The wall's whole picture, in the play plane.
+    if (const std::optional<Bounds> picture = wall.PictureBounds())
+        content.Encapsulate(Bounds::FromMinMax({picture->min().x, picture->min().y, 0.0f},
+                                               {picture->max().x, picture->max().y, 0.0f}));
     const Vector3 hoop = basket.position();
     content.Encapsulate(Bounds::FromMinMax({hoop.x - kHoopHalfSize.x, hoop.y - kHoopHalfSize.y, 0.0f},
                                            {hoop.x + kHoopHalfSize.x, hoop.y + kHoopHalfSize.y, 0.0f}));

@@ -24,6 +24,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -48,6 +49,7 @@
 #include "game/player/DemolishScorePanel.h"
 #include "game/player/PlayerController.h"
 #include "game/walls/WallCubeCreator.h"
+#include "game/walls/WallShadow.h"
 
 using engine::GameObject;
 using engine::Material;
@@ -112,6 +114,29 @@ void BuildArena(Scene& scene, ViewManager& view) {
 
 /// The bot's aim and its turn loop, on its character (below the rig root, which is what the bot's
 /// switch shows and hides), aiming at the basket and at the player.
+/// A soft blob under the wall, refitted at each level load.
+void ShadeWall(Scene& scene, const WallCubeCreator& wall) {
+    scene.Instantiate([&wall](Scene& s) -> GameObject& {
+        GameObject& holder = s.CreateObject("Wall Shadow");
+        GameObject& blob = s.CreateObject("Blob", &holder.transform());
+        blob.transform().SetRotation(engine::Rotation::Euler(90.0f, 0.0f, 0.0f));  // flat on the ground
+        engine::Sprite sprite;
+        sprite.texture = engine::ParticleSystem::DefaultTexture();
+        sprite.pixelsPerUnit = static_cast<float>(sprite.texture->width());  // a metre across
+        auto& renderer = blob.AddComponent<engine::SpriteRenderer>(std::move(sprite));
+        auto& shadow = holder.AddComponent<WallShadow>();
+        shadow._wall = &wall;
+        shadow._sprite = &renderer;
+        shadow._groundHeight = 0.0f;
+        shadow._sideMargin = tuning::kWallShadowSideMargin;
+        shadow._depth = tuning::kWallShadowDepth;
+        shadow._strength = tuning::kWallShadowStrength;
+        shadow._fadeHeight = tuning::kWallShadowFadeHeight;
+        shadow._leastStrength = tuning::kWallShadowLeastStrength;
+        return holder;
+    });
+}
+
 BotController& BuildBotBrain(const CharacterRig& bot, const CharacterRig& player, GameObject& basket) {
     GameObject& character = bot.player->gameObject();
     auto& aim = character.AddComponent<BotThrowingVectorProvider>();
@@ -169,6 +194,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         GameObject& wall = s.CreateObject("Wall");
         auto& wallCreator = wall.AddComponent<WallCubeCreator>();
         UseGameBricks(wallCreator);
+        ShadeWall(s, wallCreator);
 
         const BasketRig basket = BuildBasket(s);
         FrameArena(s, camera, wallCreator, basket.root->transform());

@@ -35,6 +35,15 @@ constexpr float kSkyWidth = 2000.0f;
 constexpr float kGroundViewFront = 100.0f;
 constexpr engine::Vector3 kGroundViewSize{600.0f, 1.0f, 500.0f};
 
+/// The wall's shadow on the ground: its picture's width and half a metre each side, 4 m deep
+/// (the bricks are one deep, so the sun's slant is what makes it wide), as dark as a character's
+/// under a wall on the ground and never quite gone under the highest-floating walls (8 m up).
+constexpr float kWallShadowSideMargin = 0.5f;
+constexpr float kWallShadowDepth = 4.0f;
+constexpr float kWallShadowStrength = 0.45f;
+constexpr float kWallShadowFadeHeight = 10.0f;
+constexpr float kWallShadowLeastStrength = 0.15f;
+
 // ---- Ground palette (one picked per start) -------------------------------------------------------
 constexpr engine::Color kGroundInitial{0.55f, 0.75f, 0.45f, 1.0f};
 constexpr engine::Color kGroundPalette[] = {

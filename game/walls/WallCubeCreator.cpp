@@ -11,6 +11,15 @@ void WallCubeCreator::Awake() {
     if (_createOnAwake) CreateWall();
 }
 
+std::optional<engine::Bounds> WallCubeCreator::PictureBounds() const {
+    if (_width <= 0 || _height <= 0) return std::nullopt;
+    const float spacing = _objectSize * _scaleFactor;
+    const glm::vec3 corner = transform().position() - glm::vec3(spacing * 0.5f, spacing * 0.5f, 0.0f);
+    return engine::Bounds::FromMinMax({corner.x, corner.y, corner.z},
+                                      {corner.x + spacing * static_cast<float>(_width),
+                                       corner.y + spacing * static_cast<float>(_height), corner.z});
+}
+
 void WallCubeCreator::CreateWall() {
     if (_createFromTexture)
         CreateFromTexture();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -9,6 +10,7 @@
 
 #include "engine/core/PrefabRecycler.h"
 #include "engine/core/Scene.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 class Texture;
@@ -27,6 +29,9 @@ public:
     /// Replaces the previous wall at once and counts the new one.
     void CreateWall();
     int GetTotalBrickCount() const { return _totalBrickCount; }
+    /// The last wall's whole picture in the world, flat in its plane: a brick's half beyond the
+    /// outer bricks' centres, transparent pixels included. None before a wall of some size.
+    std::optional<engine::Bounds> PictureBounds() const;
     void SetTexture(const engine::Texture* texture) { _texture = texture; }
 
     engine::Prefab _brickTemplate;
