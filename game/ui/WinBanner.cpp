@@ -20,6 +20,13 @@ void WinBanner::OnLevelCompleted(int) {
     engine::Tweens::ScaleTo(node, 1.0f, _popDuration)
         .SetEase(engine::Ease::OutBack)
         .SetUpdate(engine::UpdateType::Unscaled);
+    if (const GameManager* game = GameManager::Instance())
+        StartRoutine(HideWhenThePanelComes(game->_levelUpPanelDelay));
+}
+
+engine::Routine WinBanner::HideWhenThePanelComes(float wait) {
+    co_await engine::WaitForSeconds(wait);
+    _banner->SetActive(false);
 }
 
 void WinBanner::OnLevelLoaded(int) {

@@ -7,6 +7,7 @@
 #include "game/flow/LevelCompleteDetector.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/LevelUpPanelHandler.h"
 #include "game/ui/LossTitle.h"
 #include "game/ui/WinBanner.h"
 
@@ -40,14 +41,20 @@ protected:
     }
 };
 
-TEST_F(Ends, AWinRaisesTheBannerUntilTheNextLevelLoads) {
+// The banner stands from the win until the level-up panel comes (it would show through the panel),
+// and a level loaded before then takes it away too.
+TEST_F(Ends, AWinRaisesTheBannerUntilThePanelComesOrTheNextLevelLoads) {
     WinBanner& banner = *h.scene().FindObjectOfType<WinBanner>();
+    const LevelUpPanelHandler& panel = *h.scene().FindObjectOfType<LevelUpPanelHandler>(true);
     EXPECT_FALSE(banner._banner->activeSelf());
     h.scene().FindObjectOfType<LevelCompleteDetector>()->TestCompleteEvent();
     EXPECT_TRUE(banner._banner->activeSelf()) << "at the moment of the win";
     h.Run(1.0f);
     EXPECT_TRUE(banner._banner->activeSelf());
     EXPECT_NEAR(banner._banner->transform().localScale().x, 1.0f, 1e-3f) << "popped up to its size";
+    while (!panel.IsShown() && h.scene().time().timeAsDouble() < 30.0) h.Step();
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_FALSE(banner._banner->activeSelf()) << "gone as the panel comes";
     LevelManager::Instance()->LoadNextLevel();
     EXPECT_FALSE(banner._banner->activeSelf());
 }
