@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
 #include "app/scene/ThrowTuning.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
@@ -30,12 +32,25 @@ constexpr double kThinkTime = 1.4;   // between a throw and the next press: watc
 constexpr double kHoldTime = 0.35;   // pressing before dragging: the character fetches its ball
 constexpr int kDragFrames = 6;       // the drag itself
 constexpr double kPanelPause = 1.2;  // looking at a panel before tapping it away
-constexpr float kBasketChance = 0.15f;
 constexpr float kShopChance = 0.5f;  // of a menu visit, when something is affordable
-constexpr float kAimNoiseDegrees = 2.5f;
-constexpr float kLobDegrees = 68.0f;
+// A casual thumb: its drag is 60 to 100 % of the one it means and up to 6° off. Aimed from where it
+// throws and at the full drag it means, the old 80 to 100 % and 2.5° won 88 to 100 % of the attempts
+// at every level index against the bot (100 seeds, 60 attempts, spending all) and cleared the solo
+// walls in 10 to 16 s: no thumb is that sure. With these, over 24 seeds, it wins 49 to 89 % from
+// index 8 on against the bot of BotTuning.h.
+constexpr float kLeastStrength = 0.6f;
+constexpr float kAimNoiseDegrees = 6.0f;
+// A throw in three at the basket, when a lob clears the wall: with one in seven the player put a ball
+// through in 3 to 30 % of the bot levels (24 seeds), with one in three in 15 to 60 %.
+constexpr float kBasketChance = 0.3f;
+// A lob at the basket comes down at this angle below the horizontal, or as steeply as the drag allows
+// down to the least: the hoop's opening then shows the falling ball most of its width.
+constexpr float kLobDescentDegrees = 60.0f;
+constexpr float kLobMinDescentDegrees = 30.0f;
 constexpr float kNeighbourRadius = 0.6f;
 constexpr float kGravity = 9.81f - throwtuning::kBallExtraGravity.y;
+// A full drag's throw, before any arrow raise.
+constexpr float kMaxSpeed = throwtuning::kJoystickLength * throwtuning::kVelocityModifier;
 
 }  // namespace
 
@@ -145,7 +160,13 @@ float Autopilot::Range(float min, float max) {
 }
 
 Autopilot::Target Autopilot::ChooseTarget() {
-    if (Range(0.0f, 1.0f) < kBasketChance) return {basket_.position(), true};
+    const bool basket = Range(0.0f, 1.0f) < kBasketChance;
+    Target target = DensestBrick();
+    if (basket && !target.lob) target = {basket_.position(), true, target.point};
+    return target;
+}
+
+Autopilot::Target Autopilot::DensestBrick() const {
     // The wall's bricks still standing, in the order it was built (its builder's node holds them all).
     std::vector<glm::vec3> standing;
     if (const auto* wall = scene_.FindObjectOfType<WallCubeCreator>(); wall && wall->_container)
@@ -155,7 +176,7 @@ Autopilot::Target Autopilot::ChooseTarget() {
                 brick.GetComponent<WallCube>())
                 standing.push_back(child->position());
         }
-    if (standing.empty()) return {basket_.position(), true};
+    if (standing.empty()) return {basket_.position(), true, basket_.position()};
     // Bricks by square cells as wide as the neighbourhood: a brick's neighbours all lie in the 3 × 3 cells
     // around its own, so counting them there gives every brick's full count without looking at the whole
     // wall.
@@ -190,28 +211,39 @@ Autopilot::Target Autopilot::ChooseTarget() {
             best = standing[i];
         }
     }
-    return {best, false};
+    return {best, false, best};
 }
 
 void Autopilot::PlanThrow() {
     target_ = ChooseTarget();
-    strength_ = Range(0.8f, 1.0f);
+    strength_ = Range(kLeastStrength, 1.0f);
     noiseRadians_ = glm::radians(Range(-kAimNoiseDegrees, kAimNoiseDegrees));
 }
 
 glm::vec3 Autopilot::DragFor(const glm::vec3& from) const {
-    const Target& target = target_;
-    const float maxSpeed = throwtuning::kJoystickLength * throwtuning::kVelocityModifier;
+    Target target = target_;
+    std::optional<glm::vec2> lob;
+    if (target.lob) {
+        // A lob that comes down into the basket from above, as steeply as a full drag allows, past
+        // the standing bricks; with the wall in the way, a throw at the bricks instead.
+        const float side = target.point.x >= from.x ? 1.0f : -1.0f;
+        const BallFlight::Clear clear = BallFlight::PastStandingBricks(scene_.System<engine::PhysicsWorld>(),
+                                                                       from, throwtuning::kBallRadius);
+        lob = throwtuning::ThrownBallFlight().DropThrough(
+            {std::abs(target.point.x - from.x), target.point.y - from.y}, glm::radians(kLobDescentDegrees),
+            glm::radians(kLobMinDescentDegrees), kMaxSpeed, [&](const glm::vec2& a, const glm::vec2& b) {
+                return clear({side * a.x, a.y}, {side * b.x, b.y});
+            });
+        if (!lob) target = {target.brick, false, target.brick};
+    }
+    const float maxSpeed = kMaxSpeed;
     const float dx = std::abs(target.point.x - from.x), dy = target.point.y - from.y;
     float speed = maxSpeed * strength_;
     float angle = 0.87f;  // a lob at 50° when nothing better reaches
-    if (target.lob) {
-        // A steep lob that drops into the basket from above, at the speed that reaches it.
-        angle = glm::radians(kLobDegrees);
-        const float rise = dx * std::tan(angle) - dy;
-        if (rise > 0.0f)
-            speed = std::min(
-                maxSpeed, std::sqrt(kGravity * dx * dx / (2.0f * std::cos(angle) * std::cos(angle) * rise)));
+    const float side = target.point.x >= from.x ? 1.0f : -1.0f;
+    if (lob) {
+        speed = glm::length(*lob);
+        angle = std::atan2(lob->y, lob->x);
     } else {
         // The low (direct) angle that reaches the target at this speed.
         const float v2 = speed * speed;
@@ -219,7 +251,6 @@ glm::vec3 Autopilot::DragFor(const glm::vec3& from) const {
         if (disc >= 0.0f && dx > 1e-3f) angle = std::atan((v2 - std::sqrt(disc)) / (kGravity * dx));
     }
     angle += noiseRadians_;
-    const float side = target.point.x >= from.x ? 1.0f : -1.0f;
     return glm::vec3(side * std::cos(angle), std::sin(angle), 0.0f) *
            (speed / throwtuning::kVelocityModifier);
 }
@@ -273,16 +304,17 @@ void Autopilot::Pump(engine::InputState& state, double now) {
         dragFrame_ = 0;
         return;
     }
-    // Dragging: a few frames from the anchor out to the full drag, then let go. A drag's length
-    // is measured on the screen, in the pointer's units.
+    // Dragging: a few frames from the anchor out to the full drag, then let go in the next frame: the
+    // aim reads a frame's move before its lift, so a lift in the frame of the last move would throw
+    // the drag before it (5/6 of it). A drag's length is measured on the screen, in the pointer's units.
     ++dragFrame_;
     const glm::vec2 finger =
-        press_ + glm::vec2(drag_) * pointer_.PixelsPerUnit() * (static_cast<float>(dragFrame_) / kDragFrames);
-    if (dragFrame_ < kDragFrames) {
+        press_ + glm::vec2(drag_) * pointer_.PixelsPerUnit() *
+                     (static_cast<float>(std::min(dragFrame_, kDragFrames)) / kDragFrames);
+    if (dragFrame_ <= kDragFrames) {
         state.PointerMove(finger);
         return;
     }
-    state.PointerMove(finger);
     state.PointerUp(finger);
     step_ = Step::Idle;
     nextAt_ = now + kThinkTime;

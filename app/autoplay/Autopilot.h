@@ -48,10 +48,14 @@ private:
         glm::vec3 point{0.0f};
         /// Dropped in from above (the basket), rather than thrown straight at.
         bool lob = false;
+        /// The brick to throw at instead when no lob reaches the basket.
+        glm::vec3 brick{0.0f};
     };
 
     /// Where to aim: a standing brick with the most standing neighbours, or the basket.
     Target ChooseTarget();
+    /// The standing brick with the most standing neighbours; the basket once none stands.
+    Target DensestBrick() const;
     /// Picks the next throw's target and draws its strength and aim noise.
     void PlanThrow();
     /// The drag (joystick units) that throws the planned throw from `from`: a direct throw, or a lob.

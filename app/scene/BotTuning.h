@@ -34,13 +34,27 @@ inline const FloatRange kEasyForce{0.35f, 0.65f};
 /// level index 10 on, one who spends everything 80 %; [0.62, 0.92] took the first to 9 to 39 %;
 /// [0.60, 0.90], with six walls' own bot difficulty a little below the top (levels.json), keeps the
 /// first at 24 to 62 % and the second at 49 to 79 % (progressions of 36 seeds).
+/// Against the autopilot once it aimed from where it throws, with its full drag (Autopilot.cpp), the
+/// range [0.60, 0.90] and 1.6 random throws lost 88 to 100 % of the attempts at every index; [0.85,
+/// 1.0], 0.6 random and 1.2 at the basket (a lob that now drops in) keep a spending player at 49 to
+/// 83 % from index 8 on and one who buys nothing at 26 to 73 % (progressions of 24 seeds, 60 attempts).
 inline DirectionSettings HardDirections() {
-    return {{{AIDirectionType::Randrom, 1.6f},
-             {AIDirectionType::Basket, 0.8f},
+    return {{{AIDirectionType::Randrom, 0.6f},
+             {AIDirectionType::Basket, 1.2f},
              {AIDirectionType::AlmostBasket, 0.4f},
              {AIDirectionType::MainPlayer, 1.2f},
              {AIDirectionType::Bricks, 4.0f}}};
 }
-inline const FloatRange kHardForce{0.60f, 0.90f};
+inline const FloatRange kHardForce{0.85f, 1.0f};
+
+/// A basket throw is lobbed around the wall to come down through the hoop, as steeply as its drawn
+/// force allows between these angles below the horizontal (steep enough to clear the rim's tube),
+/// then swung sideways by up to half the jitter along x on its unit direction (from above it is not
+/// swung). Thrown straight at the hoop, the bot scored in 2 % of its levels; lobbed with a jitter of
+/// 0.2, in 5 to 15 %; of 0.1, in 10 to 50 % (24 seeds), the race then deciding about a tenth of the
+/// bot levels with two passes to win (ThrowTuning.h).
+constexpr float kBasketDescentDegrees = 60.0f;
+constexpr float kBasketMinDescentDegrees = 30.0f;
+constexpr float kBasketJitter = 0.1f;
 
 }  // namespace bottuning

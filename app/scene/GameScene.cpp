@@ -146,6 +146,13 @@ BotController& BuildBotBrain(const CharacterRig& bot, const CharacterRig& player
     aim._hardForceRange = bottuning::kHardForce;
     aim._easyDirectionSettings = bottuning::EasyDirections();
     aim._hardDirectionSettings = bottuning::HardDirections();
+    aim._joystick = bot.botJoystick;
+    aim._velocityModifier = throwtuning::kVelocityModifier;
+    aim._ballFlight = throwtuning::ThrownBallFlight();
+    aim._ballRadius = throwtuning::kBallRadius;
+    aim._basketDescent = glm::radians(bottuning::kBasketDescentDegrees);
+    aim._basketMinDescent = glm::radians(bottuning::kBasketMinDescentDegrees);
+    aim._basketJitter = bottuning::kBasketJitter;
     auto& basketThrow = character.AddComponent<BasketPerfectThrowingController>();
     basketThrow._botJoystickController = bot.botJoystick;
     basketThrow._botThrowingVectorProvider = &aim;

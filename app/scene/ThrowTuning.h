@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/MathTypes.h"
+#include "game/ball/BallFlight.h"
 
 /// The throw's tuning: characters, balls, blast, level race. Arena facts this rests on (Tuning.h):
 /// characters at x = ±3.2 on the ground, walls of 0.25 m bricks from y = 3 up, centred on x = 0,
@@ -40,6 +42,11 @@ constexpr float kBallAngularDrag = 1.5f;
 /// Extra downward pull on top of the world's 9.81: a punchier arc and a ball that is back on the
 /// ground sooner, while a full drag still crosses the arena.
 constexpr engine::Vector3 kBallExtraGravity{0.0f, -2.0f, 0.0f};
+/// How a thrown ball flies, for throws aimed to drop through a point: the world's pull and the extra,
+/// the drag, stepped as the physics steps it.
+inline BallFlight ThrownBallFlight() {
+    return {9.81f - kBallExtraGravity.y, kBallDrag, engine::Time::kDefaultFixedDeltaTime};
+}
 
 /// Blast reach per unit of impact speed, over the arrow upgrade's value (1 at the first level,
 /// 2 at the top). A hard hit (about 14 m/s at the wall) sweeps 0.84 m through a band three bricks
@@ -94,10 +101,10 @@ constexpr engine::Color kArrowWeakColor{1.0f, 0.92f, 0.5f, 1.0f};
 constexpr engine::Color kArrowStrongColor{1.0f, 0.32f, 0.16f, 1.0f};
 
 // ---- Level race --------------------------------------------------------------------------------
-/// Three basket passes take a casual player longer than the first walls' bricks (six to eight
-/// throws, some 15 s), so the basket stays a bonus route, and a bot needs more than a lucky pass
-/// or two to end a level.
-constexpr int kBallsCountForWin = 3;
+/// Two basket passes: with the lobs that drop in (Autopilot.cpp, BotTuning.h) both sides score in a
+/// fifth to a half of the bot levels, yet three passes decided 0 to 4 % of them (24 seeds); two decide
+/// about a tenth, a race beside the bricks that a lucky single pass still does not end.
+constexpr int kBallsCountForWin = 2;
 
 // ---- Colours -----------------------------------------------------------------------------------
 /// Each ball is a brighter shade of its thrower, as are the bricks it knocks loose.

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtils.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/bot/BotJoystickController.h"
 #include "game/flow/Layers.h"
 
 namespace {
@@ -62,10 +63,22 @@ glm::vec3 BotThrowingVectorProvider::GetThrowingVector(AIDirectionType direction
             break;
         case AIDirectionType::Basket: {
             const glm::vec3 toBasket = _basket->position() - bot;
+            const float force = _currentForceRange.RandomValueInRange();
+            std::optional<glm::vec2> lob;
+            if (_joystick) {
+                const float speedPerForce = _joystick->_maxDistance * _velocityModifier;
+                lob = _ballFlight.DropThrough(
+                    glm::vec2(toBasket), _basketDescent, _basketMinDescent, force * speedPerForce,
+                    BallFlight::PastStandingBricks(scene().System<engine::PhysicsWorld>(), bot, _ballRadius));
+                // The lob's own force, no more than the drawn one.
+                if (lob)
+                    return Normalized(Jittered(glm::vec3(*lob, 0.0f), toBasket)) *
+                           (glm::length(*lob) / speedPerForce);
+            }
+            // Out of reach: straight at it, swung sideways by up to half a unit along x when it is above.
             direction = Normalized(toBasket);
-            // A basket above is reached on an arc, so the aim swings by up to half a unit along x.
             if (toBasket.y > 0.0f) direction.x += engine::Random::Value() - 0.5f;
-            break;
+            return Normalized(direction) * force;
         }
         case AIDirectionType::AlmostBasket:
             direction = Normalized(Normalized(_basket->position() - bot) + 0.2f * RandomDirection());
@@ -78,6 +91,12 @@ glm::vec3 BotThrowingVectorProvider::GetThrowingVector(AIDirectionType direction
             break;
     }
     return Normalized(direction) * _currentForceRange.RandomValueInRange();
+}
+
+glm::vec3 BotThrowingVectorProvider::Jittered(const glm::vec3& launch, const glm::vec3& toBasket) const {
+    glm::vec3 direction = Normalized(launch);
+    if (toBasket.y > 0.0f) direction.x += _basketJitter * (engine::Random::Value() - 0.5f);
+    return direction;
 }
 
 glm::vec3 BotThrowingVectorProvider::GetRandomDirection(AIDirectionType& directionType) {

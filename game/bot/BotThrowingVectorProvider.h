@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "game/ball/BallFlight.h"
 #include "game/bot/AIDirectionType.h"
 #include "game/bot/DirectionSettings.h"
 #include "toolkit/utils/FloatRange.h"
@@ -11,6 +12,8 @@
 /// kind drawn from weights, times a force drawn from a range. Weights and range are interpolated
 /// between an easy and a hard configuration by the difficulty. A vector is in joystick factors:
 /// its length is the share of the full joystick length.
+class BotJoystickController;
+
 class BotThrowingVectorProvider : public engine::Component {
 public:
     /// Derives the current settings from the configured difficulty.
@@ -46,6 +49,20 @@ public:
     DirectionSettings _hardDirectionSettings;
     /// In [0, 1]; the configured value holds until the first SetDifficulty.
     float _difficulty = 0.0f;
+    /// With the bot's joystick set, a basket throw is lobbed: no harder than its drawn force, on a path
+    /// clear of the standing bricks that comes down through the hoop, as steeply as it can up to
+    /// _basketDescent (radians below the horizontal) and no flatter than _basketMinDescent. The
+    /// joystick's reach and _velocityModifier turn a force into a speed; _ballFlight is how a ball of
+    /// _ballRadius flies. Without the joystick, or out of reach, straight at the basket.
+    const BotJoystickController* _joystick = nullptr;
+    float _velocityModifier = 1.0f;
+    BallFlight _ballFlight;
+    float _ballRadius = 0.2f;
+    float _basketDescent = 1.0f;
+    float _basketMinDescent = 0.5f;
+    /// How far a lob at a basket above the bot swings sideways: up to half this, along x, on its unit
+    /// direction.
+    float _basketJitter = 1.0f;
 
     static constexpr int kMaxDraws = 10;
     static constexpr float kWallCheckDistance = 2.0f;
@@ -55,6 +72,8 @@ public:
 
 private:
     void DeriveCurrentSettings();
+    /// A lob's unit direction, swung sideways when the basket is above.
+    glm::vec3 Jittered(const glm::vec3& launch, const glm::vec3& toBasket) const;
 
     DirectionSettings _currentDirectionSettings;
     FloatRange _currentForceRange;

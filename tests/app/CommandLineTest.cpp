@@ -444,12 +444,12 @@ TEST_F(WallopRun, ARecordedAutopilotSessionReplaysToTheSameGame) {
 // Ten minutes (36,000 frames) is each level's, not the run's: a run of levels that together take more
 // frames plays them all.
 TEST_F(WallopRun, EveryLevelOfARunGetsItsOwnTenMinutes) {
-    const Outcome run = Wallop("--headless --autoplay --levels 15 --seed 3 " + DataDir());
+    const Outcome run = Wallop("--headless --autoplay --levels 18 --seed 3 " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     static const std::regex line(R"((?:^|\n)level \d+: .*, reward)");
     EXPECT_EQ(std::distance(std::sregex_iterator(run.output.begin(), run.output.end(), line),
                             std::sregex_iterator()),
-              15)
+              18)
         << run.output;
     std::smatch frames;
     const std::string state = StateLine(run.output);

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/ThrowTuning.h"
 #include "e2e/GameSceneFixture.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallController.h"
+#include "game/ball/BallFlight.h"
 #include "game/bot/BotJoystickController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -56,17 +59,45 @@ TEST_F(Duel, ABallDroppedThroughTheRimScoresOnceOneRisingThroughScoresNothing) {
     EXPECT_EQ(refs.botBaskets->CollectedBalls(), 0) << "the player's ball scores for the player";
 }
 
-TEST_F(Duel, ThreePassesWinTheLevelForTheirThrower) {
+// A lob worked out for the ball's flight, past the standing bricks, drops through the hoop in the real
+// scene, from either side of the wall; the same lob a little too hard does not.
+TEST_F(Duel, ALobWorkedOutForTheFlightDropsThroughTheHoop) {
+    PlayLevel(0);
+    const BallFlight flight = throwtuning::ThrownBallFlight();
+    auto& physics = h.scene().System<engine::PhysicsWorld>();
+    int scored = 0;
+    for (const float x : {-4.5f, 4.5f}) {
+        for (const float overdone : {1.0f, 1.06f}) {
+            SCOPED_TRACE(testing::Message() << "from x " << x << ", speed times " << overdone);
+            const glm::vec3 from(x, throwtuning::kStandHeight, 0.0f);
+            const std::optional<glm::vec2> lob =
+                flight.DropThrough(glm::vec2(Rim() - from), glm::radians(60.0f), glm::radians(30.0f), 17.5f,
+                                   BallFlight::PastStandingBricks(physics, from, throwtuning::kBallRadius));
+            ASSERT_TRUE(lob);
+            PlayerBall().TakeBall(refs.player->transform());  // a new flight
+            Launch(PlayerBall(), from, glm::vec3(*lob * overdone, 0.0f));
+            h.Run(3.0f);
+            const int now = refs.playerBaskets->CollectedBalls();
+            EXPECT_EQ(now - scored, overdone == 1.0f ? 1 : 0);
+            scored = now;
+            if (GameManager::Instance()->Phase() != GamePhase::Play) return;  // the race is won
+        }
+    }
+}
+
+TEST_F(Duel, TheRacesPassesWinTheLevelForTheirThrower) {
     PlayLevel(0);
     std::vector<int> completed;
     GameManager::Instance()->LevelCompletedEvent.Subscribe([&](int index) { completed.push_back(index); });
-    for (int pass = 1; pass <= 3; ++pass) {
+    const int passes = throwtuning::kBallsCountForWin;
+    ASSERT_GE(passes, 2) << "a single pass would not show the count";
+    for (int pass = 1; pass <= passes; ++pass) {
         SCOPED_TRACE(pass);
         PlayerBall().TakeBall(refs.player->transform());  // a new flight
         Launch(PlayerBall(), Rim() + glm::vec3(0.0f, 1.0f, 0.0f), {0.0f, -3.0f, 0.0f});
         h.Run(0.8f);
         EXPECT_EQ(refs.playerBaskets->CollectedBalls(), pass);
-        EXPECT_EQ(completed.size(), pass == 3 ? 1u : 0u);
+        EXPECT_EQ(completed.size(), pass == passes ? 1u : 0u);
     }
     EXPECT_EQ(completed, std::vector<int>{0});
     EXPECT_EQ(GameManager::Instance()->Phase(), GamePhase::Won);

@@ -197,19 +197,19 @@ TEST_F(EconomySceneTest, AWonLevelPaysTheBonusAndTheBricksAtTheEarningsItWasPlay
     ASSERT_TRUE(Buy(2));  // 150 %
     EXPECT_EQ(world.earningsHeader->text(), "150% Earnings");
     StartLevel();
-    PlayerBlast(60);  // 60 of the heart's 106 bricks: won
+    PlayerBlast(WallBricks());  // the heart's 106 bricks: won
     ASSERT_EQ(GameManager::Instance()->Phase(), GamePhase::Won);
     EXPECT_EQ(upgrades->GetLevel(2), 1) << "the level's end put the upgrade back";
     EXPECT_EQ(world.economy.coinPerLevelUp->CoinAmount(), 70);
     EXPECT_EQ(world.earningsHeader->text(), "100% Earnings");
     h.Run(3.5f);  // the level-up panel opens
-    EXPECT_EQ(LevelReward::ForWin(*world.economy.coinPerLevelUp, *world.economy.coinPerDemolish), 105 + 90);
+    EXPECT_EQ(LevelReward::ForWin(*world.economy.coinPerLevelUp, *world.economy.coinPerDemolish), 105 + 159);
     const auto& panel = *h.scene().FindObjectOfType<LevelUpPanelHandler>(true);
-    EXPECT_EQ(panel.CurrentReward(), 195) << "the panel pays what the level was played for";
+    EXPECT_EQ(panel.CurrentReward(), 264) << "the panel pays what the level was played for";
     h.Run(1.5f);  // the bars and the reward settle
     Tap(panel._nextLevelButton->gameObject().GetComponent<engine::RectTransform>()->screenRect().center);
     h.Run(4.0f);  // the coins fly to the counter; the panel closes on the next level behind the menu
-    EXPECT_EQ(wallet->TotalCoins(), 50 + 195);
+    EXPECT_EQ(wallet->TotalCoins(), 50 + 264);
     ASSERT_EQ(LevelManager::Instance()->CurrentLevelIndex(), 1);
     StartLevel();  // nothing bought this time
     PlayerBlast(WallBricks());

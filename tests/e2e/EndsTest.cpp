@@ -60,7 +60,7 @@ TEST_F(Ends, AWinRaisesTheBannerUntilThePanelComesOrTheNextLevelLoads) {
 }
 
 TEST_F(Ends, ALossAtNothingIsNotCalledClose) {
-    refs.bot->_ballController->HitBrickWallEvent.Raise(100);  // past the level's share on its own
+    refs.bot->_ballController->HitBrickWallEvent.Raise(1000);  // past the level's share on its own
     h.Run(1.0f);
     ASSERT_EQ(GameManager::Instance()->Phase(), GamePhase::Lost);
     const LossTitle& title = *h.scene().FindObjectOfType<LossTitle>();
