@@ -13,7 +13,7 @@ namespace bottuning {
 /// and the basket: the player out-scores it while learning the throw. Softer than the hard range by
 /// more than its upgrades add: with the bot's random arrow raises at every level start (1.1 to 1.5),
 /// [0.45, 0.75] let a player with no coins yet win the first bot level only 74 % of the time;
-/// [0.35, 0.65] gives 91 %.
+/// [0.35, 0.65] gave 91 %, and 100 % once the autopilot aimed from where it throws (docs/balance.md).
 inline DirectionSettings EasyDirections() {
     return {{{AIDirectionType::Randrom, 3.0f},
              {AIDirectionType::Basket, 0.3f},

@@ -587,31 +587,31 @@ picture("sun", {"K": (110, 50, 10), "Y": (255, 220, 50), "D": (250, 170, 30), "W
 # Play order: (picture, title, bot plays, percent of bricks to bring down, basket x)
 # From the flower on, the walls grow faster than a duel should last: the percent falls so that no
 # level asks for much more than 280 bricks, less on the tall pictures whose top rows few throws
-# reach, which the balance report (tools/balance) shows the duel clears within a minute and a
-# half; the bot's rising aim keeps them harder. The two solo levels ask for 35 %: past that a thinning
-# wall leaves scattered bricks that most throws miss, and a learner's first levels dragged to two
-# minutes and more (the balance report's 90th percentile). The flower, tree and umbrella ask for a
-# few percent less than before: their medians ran past 75 s in a progression (tools/balance
-# --progression).
+# reach; the bot's rising aim keeps them harder. The solo levels and the first bot walls ask for
+# most of the wall (85 to 95 %): once the autopilot aimed from where it throws, at the drag it
+# means, 35 % of the heart and the smiley fell in 10 and 16 s (median) and 60 to 72 % of the first
+# bot walls in 20 to 30 s; at these shares every level's median lies between 30 and 54 s and its
+# 90th percentile under 70 s (tools/balance --progression, 100 seeds). The crown and the boat ask for
+# a little less (68, 72): a spending player won them 75 % of the time.
 # ---------------------------------------------------------------------------------------------
 LEVELS = [
-    ("heart", "Heart", False, 35, 0),
-    ("smiley", "Smiley", False, 35, 1),
-    ("star", "Star", True, 60, -1),
-    ("mushroom", "Mushroom", True, 60, 2),
-    ("apple", "Apple", True, 65, -2),
-    ("ghost", "Ghost", True, 65, 1),
-    ("cherry", "Cherry", True, 70, -1),
-    ("diamond", "Diamond", True, 70, 2),
-    ("key", "Key", True, 72, 0),
+    ("heart", "Heart", False, 95, 0),
+    ("smiley", "Smiley", False, 85, 1),
+    ("star", "Star", True, 95, -1),
+    ("mushroom", "Mushroom", True, 80, 2),
+    ("apple", "Apple", True, 83, -2),
+    ("ghost", "Ghost", True, 83, 1),
+    ("cherry", "Cherry", True, 92, -1),
+    ("diamond", "Diamond", True, 92, 2),
+    ("key", "Key", True, 90, 0),
     ("cup", "Cup", True, 75, -2),
-    ("fish", "Fish", True, 75, 1),
+    ("fish", "Fish", True, 88, 1),
     ("flower", "Flower", True, 63, -1),
     ("cat", "Cat", True, 70, 2),
     ("house", "House", True, 65, 0),
-    ("crown", "Crown", True, 75, -2),
+    ("crown", "Crown", True, 68, -2),
     ("tree", "Tree", True, 55, 1),
-    ("boat", "Boat", True, 80, -1),
+    ("boat", "Boat", True, 72, -1),
     ("umbrella", "Umbrella", True, 55, 2),
     ("duck", "Duck", True, 70, 0),
     ("rocket", "Rocket", True, 66, -2),
@@ -620,17 +620,23 @@ LEVELS = [
 ]
 
 # A level's own difficulty levers (the manifest's optional fields), where the curve's would not do.
-# The bot's curve is at its top from the cup on; on these walls the top won most duels for a player
-# who buys nothing (progressions of 30 seeds, the bot's top force 0.62 to 0.92 or 0.60 to 0.90: flower
-# 21 %, house 25 %, tree 18 %, umbrella 14 %, duck 19 %, butterfly 9 % of attempts won), so their bot
-# plays a little below its top and every level from the key on stays winnable without upgrades.
+# The bot's curve is at its top from the cup on. Against the bot that lobs into the basket and throws
+# at 0.85 to 1.0 of the full drag (app/scene/BotTuning.h), a spending player won 26 to 44 % of the
+# attempts on each of the cat, tree, umbrella, rocket, butterfly and sun at the top in one of two
+# progressions of 24 seeds, so their bot plays below it (0.8 to 0.85); the key at the curve's 0.8 (71
+# and 92 %) and the flower and house below the top (65 to 77 %) ran away from the player. At these
+# levers the spender wins 50 to 71 % from the key to the sun and the non-spender 29 to 70 % (100 seeds).
 LEVERS = {
-    "Flower": {"botDifficulty": 0.85},
-    "House": {"botDifficulty": 0.9},
-    "Tree": {"botDifficulty": 0.85},
-    "Umbrella": {"botDifficulty": 0.85},
+    "Key": {"botDifficulty": 0.9},
+    "Flower": {"botDifficulty": 0.95},
+    "Cat": {"botDifficulty": 0.85},
+    "House": {"botDifficulty": 0.95},
+    "Tree": {"botDifficulty": 0.8},
+    "Umbrella": {"botDifficulty": 0.8},
     "Duck": {"botDifficulty": 0.95},
-    "Butterfly": {"botDifficulty": 0.9},
+    "Rocket": {"botDifficulty": 0.85},
+    "Butterfly": {"botDifficulty": 0.8},
+    "Sun": {"botDifficulty": 0.8},
 }
 
 # The wall's spot is the middle of its bottom row; the game lays the picture out from there.
