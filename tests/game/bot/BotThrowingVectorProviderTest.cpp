@@ -11,6 +11,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/bot/BotJoystickController.h"
 #include "game/bot/BotThrowingVectorProvider.h"
 #include "game/flow/Layers.h"
 #include "support/SceneHarness.h"
@@ -226,6 +227,74 @@ TEST(BotAimKind, ABasketAboveIsAimedAtWithASwingOfUpToHalfAUnitEitherSide) {
     }
     EXPECT_LT(least, -0.45f);
     EXPECT_GT(most, 0.45f);
+}
+
+/// The lob at the basket: the bot's joystick turns a force into a speed; the flight is the game's.
+struct LobScene : AimScene {
+    explicit LobScene(float jitter) : AimScene({.easyForce = {0.8f, 0.8f}, .hardForce = {0.8f, 0.8f}}) {
+        stick = &scene().CreateObject("Stick").AddComponent<BotJoystickController>();
+        stick->_maxDistance = 1.25f;
+        provider->_joystick = stick;
+        provider->_velocityModifier = 14.0f;
+        provider->_ballFlight = {11.81f, 0.15f, 0.02f};
+        provider->_basketDescent = glm::radians(60.0f);
+        provider->_basketMinDescent = glm::radians(30.0f);
+        provider->_basketJitter = jitter;
+    }
+    /// Where the thrown ball is as it comes level with the basket's x, and how it moves there.
+    std::pair<glm::vec2, glm::vec2> AtTheBasket(const vec3& factor) const {
+        const glm::vec2 launch = glm::vec2(factor) * stick->_maxDistance * provider->_velocityModifier;
+        const float toX = basket->position().x - kBot.x;
+        float n = 1.0f;
+        while (n < 400.0f && std::abs(provider->_ballFlight.OffsetAfter(launch, n).x) < std::abs(toX))
+            n += 1.0f;
+        return {glm::vec2(kBot) + provider->_ballFlight.OffsetAfter(launch, n),
+                provider->_ballFlight.VelocityAfter(launch, n)};
+    }
+    BotJoystickController* stick = nullptr;
+};
+
+// Lobbed at no more than its drawn force, the ball comes down through the basket, from below the
+// basket and from above it; from above a jitter never swings it.
+TEST(BotBasketLob, ComesDownThroughTheBasketAtNoMoreThanTheDrawnForce) {
+    for (const vec3 offset : {vec3(3, 5, 0), vec3(-2.5f, 4, 0), vec3(3, -2, 0)}) {
+        SCOPED_TRACE(testing::Message() << "basket at " << offset.x << ", " << offset.y);
+        LobScene s(offset.y < 0.0f ? 0.5f : 0.0f);
+        s.basket->SetPosition(kBot + offset);
+        engine::Random::Seed(3);
+        const vec3 first = s.provider->GetThrowingVector(Basket);
+        for (int draw = 0; draw < 20; ++draw) {
+            const vec3 v = s.provider->GetThrowingVector(Basket);
+            ASSERT_LT(glm::distance(v, first), 1e-6f) << "the force is fixed and nothing swings it";
+            ASSERT_LE(glm::length(v), 0.8f + 1e-5f);
+            ASSERT_EQ(v.z, 0.0f);
+            const auto [at, velocity] = s.AtTheBasket(v);
+            ASSERT_LT(glm::distance(at, glm::vec2(s.basket->position())), 0.3f) << "draw " << draw;
+            ASSERT_GT(-velocity.y, std::tan(glm::radians(29.0f)) * std::abs(velocity.x)) << "falling steeply";
+        }
+    }
+}
+
+TEST(BotBasketLob, FromBelowItSwingsByUpToHalfTheJitterAndWithTheWallInTheWayGoesStraight) {
+    LobScene s(0.4f);
+    s.basket->SetPosition(kBot + vec3(3, 5, 0));
+    engine::Random::Seed(9);
+    float least = 1.0f, most = -1.0f;
+    const vec3 unswung = glm::normalize(s.provider->GetThrowingVector(Basket));  // any draw's direction
+    for (int i = 0; i < 200; ++i) {
+        const vec3 d = glm::normalize(s.provider->GetThrowingVector(Basket));
+        const float swing = d.x / d.y - unswung.x / unswung.y;
+        least = std::min(least, swing);
+        most = std::max(most, swing);
+    }
+    EXPECT_LT(most - least, 0.4f / 0.8f + 0.05f) << "half the jitter either way, on a steep lob";
+    EXPECT_GT(most - least, 0.2f);
+
+    // A column of bricks between, higher than the force can lob: straight at the basket, full force.
+    s.BrickColumn(1.5f);
+    const vec3 v = s.provider->GetThrowingVector(Basket);
+    EXPECT_NEAR(glm::length(v), 0.8f, 1e-5f);
+    EXPECT_LT(DegreesBetween(v, vec3(3, 5, 0)), 30.0f);
 }
 
 TEST(BotAimKind, AlmostBasketMissesByAFifthOfAUnitAtMost) {
