@@ -28,10 +28,11 @@ class UpgradeButton;
 
 /// Plays like a casual player through the pointer, as a finger would: taps through the menu,
 /// shopping there as its spend policy says, presses the level-end panels' collect
-/// button once it can be pressed, and throws from its character at the densest part of the wall (now and
-/// then at the basket), with a little noise in aim and strength. It draws from a generator of its
-/// own, seeded with the run's seed: a seeded run repeats exactly, and the game's own draws (the
-/// bot's) are the same whether the autopilot plays or a recording of it is replayed.
+/// button once it can be pressed, and throws from where its character holds the ball at the densest
+/// part of the wall (a throw in three a lob down through the basket, when one clears the wall), with
+/// a casual thumb's errors of aim and strength. It draws from a generator of its own, seeded with
+/// the run's seed: a seeded run repeats exactly, and the game's own draws (the bot's) are the same
+/// whether the autopilot plays or a recording of it is replayed.
 class Autopilot final : public engine::InputSource {
 public:
     /// The scene's panels and upgrade buttons are looked up here, once: they are built with the scene, and a
