@@ -44,7 +44,7 @@ CameraRigRefs BuildCameraRig(Scene& scene) {
         lens.SetFieldOfView(tuning::kCameraFieldOfView);
         lens.SetBackgroundColor(tuning::kSkyColor);
 
-        refs = {&rig, &follower, &shakeable, &lens};
+        refs = {.rig = &rig, .follower = &follower, .shake = &shakeable, .camera = &lens};
         return rig;
     });
     return refs;

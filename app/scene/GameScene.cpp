@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "app/content/LevelManifest.h"
@@ -33,6 +34,7 @@
 #include "game/bot/BasketPerfectThrowingController.h"
 #include "game/bot/BotController.h"
 #include "game/bot/BotThrowingVectorProvider.h"
+#include "game/economy/LevelEarningsUpgradeHandler.h"
 #include "game/flow/GameDifficultyController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
@@ -44,10 +46,16 @@
 #include "game/flow/Tags.h"
 #include "game/flow/TimeScaleController.h"
 #include "game/flow/ViewManager.h"
+#include "game/flow/WinAnimPlayer.h"
 #include "game/input/JoystickControl.h"
 #include "game/input/MouseInputController.h"
 #include "game/player/DemolishScorePanel.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GameOverPanelHandler.h"
+#include "game/ui/LeaderMark.h"
+#include "game/ui/LevelUpPanelHandler.h"
+#include "game/ui/LossTitle.h"
+#include "game/ui/ProgressShareFill.h"
 #include "game/walls/WallCubeCreator.h"
 #include "game/walls/WallShadow.h"
 
@@ -112,8 +120,6 @@ void BuildArena(Scene& scene, ViewManager& view) {
     physics.SetLayerCollision(Layers::Default, Layers::Default, false);
 }
 
-/// The bot's aim and its turn loop, on its character (below the rig root, which is what the bot's
-/// switch shows and hides), aiming at the basket and at the player.
 /// A soft blob under the wall, refitted at each level load.
 void ShadeWall(Scene& scene, const WallCubeCreator& wall) {
     scene.Instantiate([&wall](Scene& s) -> GameObject& {
@@ -137,6 +143,8 @@ void ShadeWall(Scene& scene, const WallCubeCreator& wall) {
     });
 }
 
+/// The bot's aim and its turn loop, on its character (below the rig root, which is what the bot's
+/// switch shows and hides), aiming at the basket and at the player.
 BotController& BuildBotBrain(const CharacterRig& bot, const CharacterRig& player, GameObject& basket) {
     GameObject& character = bot.player->gameObject();
     auto& aim = character.AddComponent<BotThrowingVectorProvider>();
@@ -184,6 +192,77 @@ engine::Prefab LevelTemplate(const LevelEntry& entry) {
         level._basketsToWin = entry.basketsToWin;
         return root;
     };
+}
+
+/// What the level cycle loads, resets and watches: the rest of the scene, built before it.
+struct LevelFlowParts {
+    const LevelManifest& manifest;
+    const Screens& screens;
+    const CharacterRig& player;
+    const CharacterRig& bot;
+    const BasketRig& basket;
+    BotController& botController;
+    WallCubeCreator& wall;
+    engine::Transform& levelContainer;
+    WinAnimPlayer& winEffect;
+};
+
+struct LevelFlow {
+    LevelManager* levels = nullptr;
+    GameManager* manager = nullptr;
+};
+
+/// The level cycle on the game's object: the end detector, the loader with one template per
+/// manifest level, the level manager with everything a level resets, and the game manager.
+LevelFlow BuildLevelFlow(GameObject& game, const LevelFlowParts& parts) {
+    auto& detector = game.AddComponent<LevelCompleteDetector>();
+    detector._mainPlayerScoreManager = parts.player.scoreManager;
+    detector._botScoreManager = parts.bot.scoreManager;
+    detector._mainPlayerDemolishScoreManager = parts.player.demolishScoreManager;
+    detector._botDemolishScoreManager = parts.bot.demolishScoreManager;
+    detector._winAnimPlayer = &parts.winEffect;
+    detector._ballsCountForWin = throwtuning::kBallsCountForWin;
+    auto& loader = game.AddComponent<LevelLoader>();
+    loader._levelContainer = &parts.levelContainer;
+    auto& provider = game.AddComponent<LevelDataProvider>();
+    // Every manifest entry keeps its level index; one that cannot be played stays an empty slot.
+    provider._levelData.resize(static_cast<size_t>(parts.manifest.entryCount));
+    for (const LevelEntry& entry : parts.manifest.levels)
+        provider._levelData[static_cast<size_t>(entry.place)] = {
+            LevelTemplate(entry), "\"" + entry.name + "\" (" + entry.picturePath.filename().string() + ")"};
+    auto& levels = game.AddComponent<LevelManager>();
+    levels._levelLoader = &loader;
+    levels._levelDataProvider = &provider;
+    levels._levelCompleteDetector = &detector;
+    levels._basketController = parts.basket.controller;
+    levels._botController = &parts.botController;
+    levels._botDemolishScoreUI = parts.screens.botScore;
+    levels._resettables = parts.player.resettables;
+    levels._resettables.insert(levels._resettables.end(), parts.bot.resettables.begin(),
+                               parts.bot.resettables.end());
+    levels._resettables.push_back(&parts.botController);
+    levels._resettables.push_back(parts.basket.controller);
+    levels._wallCubeCreator = &parts.wall;
+    auto& manager = game.AddComponent<GameManager>();
+    manager._mainMenuPopup = parts.screens.mainMenu;
+    detector._gameManager = &manager;
+    return {.levels = &levels, .manager = &manager};
+}
+
+/// Gives the panels what they pay from and what they count, and the earnings upgrade its header.
+/// Once the economy and both characters are built.
+void WireScreens(const Screens& screens, const EconomyRefs& economy, const CharacterRig& player,
+                 const CharacterRig& bot) {
+    for (LevelEndPanel* panel : std::initializer_list<LevelEndPanel*>{screens.levelUp, screens.gameOver}) {
+        panel->_coinPerDemolish = economy.coinPerDemolish;
+        panel->_mainPlayerDemolishScoreManager = player.demolishScoreManager;
+        panel->_botDemolishScoreManager = bot.demolishScoreManager;
+    }
+    screens.levelUp->_coinPerLevelUp = economy.coinPerLevelUp;
+    screens.progressShares->_mainPlayer = screens.leader->_mainPlayer = screens.lossTitle->_mainPlayer =
+        player.demolishScoreManager;
+    screens.progressShares->_bot = screens.leader->_bot = screens.lossTitle->_bot = bot.demolishScoreManager;
+    economy.earnings->_upgradeButtonHeader = screens.earningsHeader;
 }
 
 }  // namespace
@@ -235,40 +314,19 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         BuildBlastFlyers(s, *player.ball, *bot.ball);
         WinAnimPlayer& winEffect = BuildWinEffect(s);
 
-        auto& detector = game.AddComponent<LevelCompleteDetector>();
-        detector._mainPlayerScoreManager = player.scoreManager;
-        detector._botScoreManager = bot.scoreManager;
-        detector._mainPlayerDemolishScoreManager = player.demolishScoreManager;
-        detector._botDemolishScoreManager = bot.demolishScoreManager;
-        detector._winAnimPlayer = &winEffect;
-        detector._ballsCountForWin = throwtuning::kBallsCountForWin;
-        auto& loader = game.AddComponent<LevelLoader>();
-        loader._levelContainer = &container.transform();
-        auto& provider = game.AddComponent<LevelDataProvider>();
-        // Every manifest entry keeps its level index; one that cannot be played stays an empty slot.
-        provider._levelData.resize(static_cast<size_t>(manifest.entryCount));
-        for (const LevelEntry& entry : manifest.levels)
-            provider._levelData[static_cast<size_t>(entry.place)] = {
-                LevelTemplate(entry),
-                "\"" + entry.name + "\" (" + entry.picturePath.filename().string() + ")"};
-        auto& levels = game.AddComponent<LevelManager>();
-        levels._levelLoader = &loader;
-        levels._levelDataProvider = &provider;
-        levels._levelCompleteDetector = &detector;
-        levels._basketController = basket.controller;
-        levels._botController = &botController;
-        levels._botDemolishScoreUI = screens.botScore;
-        levels._resettables = player.resettables;
-        levels._resettables.insert(levels._resettables.end(), bot.resettables.begin(), bot.resettables.end());
-        levels._resettables.push_back(&botController);
-        levels._resettables.push_back(basket.controller);
-        levels._wallCubeCreator = &wallCreator;
-        auto& manager = game.AddComponent<GameManager>();
-        manager._mainMenuPopup = screens.mainMenu;
-        detector._gameManager = &manager;
-        const EconomyRefs economy = BuildEconomy(s, player, bot, joystick, levels, screens.botNameLabels);
+        const LevelFlow flow = BuildLevelFlow(game, {.manifest = manifest,
+                                                     .screens = screens,
+                                                     .player = player,
+                                                     .bot = bot,
+                                                     .basket = basket,
+                                                     .botController = botController,
+                                                     .wall = wallCreator,
+                                                     .levelContainer = container.transform(),
+                                                     .winEffect = winEffect});
+        const EconomyRefs economy =
+            BuildEconomy(s, player, bot, joystick, *flow.levels, screens.botNameLabels);
         WireScreens(screens, economy, player, bot);
-        BuildSounds(s, player, bot, joystick, *basket.controller, manager, economy, screens.pause);
+        BuildSounds(s, player, bot, joystick, *basket.controller, *flow.manager, economy, screens.pause);
 
         auto& timeScale = game.AddComponent<TimeScaleController>();
         timeScale._joystickControl = &joystick;
@@ -278,16 +336,16 @@ GameSceneRefs BuildGameScene(Scene& scene, const LevelManifest& manifest) {
         difficulty._botThrowingVectorProvider = botController._botThrowingVectorProvider;
         difficulty._timeScaleController = &timeScale;
 
-        refs = {player.player,
-                &pointer,
-                &basket.root->transform(),
-                player.demolishScoreManager,
-                bot.demolishScoreManager,
-                player.scoreManager,
-                bot.scoreManager,
-                bot.player,
-                bot.botJoystick,
-                economy};
+        refs = {.player = player.player,
+                .pointer = &pointer,
+                .basket = &basket.root->transform(),
+                .playerBricks = player.demolishScoreManager,
+                .botBricks = bot.demolishScoreManager,
+                .playerBaskets = player.scoreManager,
+                .botBaskets = bot.scoreManager,
+                .bot = bot.player,
+                .botJoystick = bot.botJoystick,
+                .economy = economy};
         return game;
     });
     return refs;

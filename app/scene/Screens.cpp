@@ -3,8 +3,6 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/scene/Characters.h"
-#include "app/scene/Economy.h"
 #include "app/scene/Icons.h"
 #include "app/scene/Palette.h"
 #include "app/scene/PanelTuning.h"
@@ -22,7 +20,6 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiToggle.h"
-#include "game/economy/LevelEarningsUpgradeHandler.h"
 #include "game/economy/PlayerUpgradePanel.h"
 #include "game/economy/UpgradeButton.h"
 #include "game/player/BallScorePanel.h"
@@ -619,18 +616,4 @@ Screens BuildScreens(Scene& scene) {
     restart.SetActive(false);
     screens.controller = &controller;
     return screens;
-}
-
-void WireScreens(const Screens& screens, const EconomyRefs& economy, const CharacterRig& player,
-                 const CharacterRig& bot) {
-    for (LevelEndPanel* panel : std::initializer_list<LevelEndPanel*>{screens.levelUp, screens.gameOver}) {
-        panel->_coinPerDemolish = economy.coinPerDemolish;
-        panel->_mainPlayerDemolishScoreManager = player.demolishScoreManager;
-        panel->_botDemolishScoreManager = bot.demolishScoreManager;
-    }
-    screens.levelUp->_coinPerLevelUp = economy.coinPerLevelUp;
-    screens.progressShares->_mainPlayer = screens.leader->_mainPlayer = screens.lossTitle->_mainPlayer =
-        player.demolishScoreManager;
-    screens.progressShares->_bot = screens.leader->_bot = screens.lossTitle->_bot = bot.demolishScoreManager;
-    economy.earnings->_upgradeButtonHeader = screens.earningsHeader;
 }

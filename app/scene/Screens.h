@@ -7,8 +7,6 @@ class GameObject;
 class Scene;
 class UiLabel;
 }  // namespace engine
-struct CharacterRig;
-struct EconomyRefs;
 class BallScorePanel;
 class DemolishScorePanel;
 class GameOverPanelHandler;
@@ -39,7 +37,7 @@ struct Screens {
     GameOverPanelHandler* gameOver = nullptr;
     PlayerUpgradePanel* upgradePanel = nullptr;
     PausePanel* pause = nullptr;
-    /// Told both sides' counters by WireScreens.
+    /// Told both sides' counters once the characters are built.
     ProgressShareFill* progressShares = nullptr;
     LeaderMark* leader = nullptr;
     LossTitle* lossTitle = nullptr;
@@ -52,8 +50,3 @@ struct Screens {
 
 /// Builds the overlay inside the scene's template build.
 Screens BuildScreens(engine::Scene& scene);
-
-/// Gives the panels what they pay from and what they count, and the earnings upgrade its header.
-/// Inside the same template build, once the economy and both characters are built.
-void WireScreens(const Screens& screens, const EconomyRefs& economy, const CharacterRig& player,
-                 const CharacterRig& bot);
