@@ -3,11 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/ui/LevelProgressController.h"
 
-namespace {
-/// Passed along with a jump; a jump does not use it.
-constexpr float kDuration = 0.5f;
-}  // namespace
-
 void BotProgressGroupValueSetter::Awake() {
     Singleton::Awake();
     _botProgressControllers = gameObject().GetComponentsInChildren<LevelProgressController>(true);
@@ -16,7 +11,9 @@ void BotProgressGroupValueSetter::Awake() {
 
 void BotProgressGroupValueSetter::SetProgress(int botIndex, float value) {
     if (botIndex < 0 || botIndex >= static_cast<int>(_botProgressControllers.size())) return;
-    _botProgressControllers[static_cast<size_t>(botIndex)]->SetProgress(value, false, kDuration);
+    // A jump: the bar takes the value at once, so no duration applies.
+    _botProgressControllers[static_cast<size_t>(botIndex)]->SetProgress(value, /*isWithAnimation*/ false,
+                                                                        /*duration*/ 0.0f);
 }
 
 void BotProgressGroupValueSetter::Reset() {

@@ -22,8 +22,6 @@ public:
     /// One size step more: the view overshoots to 2.15 times its new size, then settles on it.
     void ScaleUp();
 
-    int ScaleCount() const { return _scaleCount; }
-
     bool _isPlayerBall = false;
     engine::ParticleSystem* _sizeUpgradeParticle = nullptr;
     engine::ParticleSystem* _arrowUpgradeParticle = nullptr;
