@@ -2,10 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Time.h"
-#include "engine/math/MathUtils.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
-#include "game/camera/FollowPosition.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -18,16 +16,8 @@ void LookAtCameraFollower::Awake() {
 
 void LookAtCameraFollower::Update() {
     if (_shouldFollow) UpdateGoal();
-    engine::Transform& node = transform();
-    node.SetPosition(engine::Mathf::SmoothDamp(node.position(), _moveToPosition, _movementSmoothVelocity,
-                                               _smoothTime, _maxSpeed, time().deltaTime()));
+    Glide();
     UpdateRotation();
-}
-
-void LookAtCameraFollower::UpdatePositionImmediately() {
-    UpdateGoal();
-    _movementSmoothVelocity = Vector3(0.0f);
-    transform().SetPosition(_moveToPosition);
 }
 
 Quaternion LookAtCameraFollower::RelativeRotation() const {
@@ -41,8 +31,7 @@ void LookAtCameraFollower::UpdateGoal() {
     Quaternion heading = Rotation::Identity();
     if (_shouldLookAt && _followRotationY)
         heading = Rotation::AngleAxis(_target->eulerAngles().y, {0.0f, 1.0f, 0.0f});
-    _moveToPosition =
-        FollowPosition(*_target, _followX, _followY, _followZ) + RelativeRotation() * heading * _offset;
+    _moveToPosition = FollowedPosition() + RelativeRotation() * heading * _offset;
 }
 
 void LookAtCameraFollower::UpdateRotation() {

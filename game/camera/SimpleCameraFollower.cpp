@@ -1,10 +1,7 @@
 #include "game/camera/SimpleCameraFollower.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/math/MathUtils.h"
 #include "game/camera/CameraDeadZoneHandler.h"
-#include "game/camera/FollowPosition.h"
 #include "game/camera/IPositionModifier.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -27,17 +24,7 @@ void SimpleCameraFollower::Awake() {
 
 void SimpleCameraFollower::Update() {
     if (_shouldFollow) UpdateGoal();
-    engine::Transform& node = transform();
-    const engine::Vector3 position = node.position();
-    if (position == _moveToPosition && _smoothVelocity == engine::Vector3(0.0f)) return;
-    node.SetPosition(engine::Mathf::SmoothDamp(position, _moveToPosition, _smoothVelocity, _smoothTime,
-                                               _maxSpeed, time().deltaTime()));
-}
-
-void SimpleCameraFollower::UpdatePositionImmediately() {
-    UpdateGoal();
-    _smoothVelocity = engine::Vector3(0.0f);
-    transform().SetPosition(_moveToPosition);
+    if (!AtRest()) Glide();
 }
 
 // A load always comes with the menu: the camera is put on its menu spot at once, so the new
@@ -56,7 +43,7 @@ void SimpleCameraFollower::ToPlay(int) {
 }
 
 void SimpleCameraFollower::UpdateGoal() {
-    engine::Vector3 follow = FollowPosition(*_target, _followX, _followY, _followZ);
+    engine::Vector3 follow = FollowedPosition();
     if (_cameraDeadZoneHandler) follow = _cameraDeadZoneHandler->Modify(follow);
     if (_positionModifier) follow = _positionModifier->Modify(follow);
     _moveToPosition = follow + _offset;
