@@ -7,6 +7,9 @@
 /// where it was created by k = 1 - reference aspect / main camera aspect along its own right, up and
 /// forward axes, scaled by _zoomFactor. k is 0 on the reference shape, negative on narrower screens
 /// (a positive forward factor then backs away). Recomputed only when the aspect changes.
+/// Not built by the game's scene (see docs/ARCHITECTURE.md, "Camera parts"); kept with its tests as
+/// a fixed framing for a scene laid out for one screen shape (the game's ArenaFraming derives its spots for
+/// every shape).
 class CameraAspectRatioScaler : public engine::Component {
 public:
     void Awake() override;

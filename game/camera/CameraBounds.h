@@ -8,6 +8,8 @@ class Camera;
 }
 
 /// What a camera sees of a plane _zDistance ahead of this object: a rectangle 0.1 deep.
+/// Not built by the game's scene (see docs/ARCHITECTURE.md, "Camera parts"); kept with its tests as
+/// what CameraPositionModifierInBounds measures the view with.
 class CameraBounds : public engine::Component, public IBoundsProvider {
 public:
     void Awake() override { UpdateBounds(); }

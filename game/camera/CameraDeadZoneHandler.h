@@ -5,6 +5,8 @@
 
 /// A box the followed target may move in without moving the camera. It sits _zFocusPoint ahead of
 /// this object (the follower's own), so it travels with the camera.
+/// Not built by the game's scene (see docs/ARCHITECTURE.md, "Camera parts"); kept with its tests as
+/// the follower's own hook: SimpleCameraFollower passes its target through one found on its object.
 class CameraDeadZoneHandler : public engine::Component {
 public:
     /// The zone's centre while position is inside it; outside, the centre moved by how far position

@@ -7,6 +7,8 @@
 /// Keeps the camera's visible rectangle inside the world's: the follow point is clamped into the
 /// world box shrunk by the view's size, pinned to the world's centre on an axis where the view is
 /// the larger. Both boxes are measured once, at creation.
+/// Not built by the game's scene (see docs/ARCHITECTURE.md, "Camera parts"); kept with its tests as
+/// the follower's own hook: SimpleCameraFollower applies a position modifier found on its object.
 class CameraPositionModifierInBounds : public engine::Component,
                                        public IPositionModifier,
                                        public IBoundsProvider {

@@ -6,6 +6,8 @@
 /// Follows a target with critically damped smoothing at an offset that may turn (by fixed angles,
 /// and with the target's heading), and may keep the target in view.
 /// Unless told to follow, it recomputes its goal only at creation and in UpdatePositionImmediately.
+/// Not built by the game's scene (see docs/ARCHITECTURE.md, "Camera parts"); kept with its tests as
+/// the follow base's second mode, for a scene that turns or aims its camera.
 class LookAtCameraFollower : public CameraFollower {
 public:
     LookAtCameraFollower() : CameraFollower(/*shouldFollow*/ false) {}

@@ -6,6 +6,8 @@
 /// Orbits a focus at a distance, turned by the "Vertical" and "Horizontal" input axes; after
 /// alignDelay seconds without a manual turn it swings round behind the focus's horizontal
 /// movement. Runs after every per-frame update.
+/// Not built by the game's scene (see docs/ARCHITECTURE.md, "Camera parts"); kept with its tests as
+/// a free camera turned by the input axes, for a scene viewed rather than played.
 class OrbitCamera : public engine::Component {
 public:
     void Awake() override;

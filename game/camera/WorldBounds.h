@@ -4,6 +4,8 @@
 #include "game/camera/IBoundsProvider.h"
 
 /// The world's rectangle in the play plane, from four edge markers.
+/// Not built by the game's scene (see docs/ARCHITECTURE.md, "Camera parts"); kept with its tests as
+/// what CameraPositionModifierInBounds measures the world with.
 class WorldBounds : public engine::Component, public IBoundsProvider {
 public:
     const engine::Bounds& Bounds() const override { return _bounds; }
