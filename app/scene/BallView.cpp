@@ -6,6 +6,7 @@
 #include "app/scene/PanelTuning.h"
 #include "app/scene/ThrowTuning.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ParticleSettingsBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/ball/HandBallController.h"
 #include "game/economy/BallViewController.h"
@@ -19,20 +20,18 @@ namespace {
 ParticleSystem& Burst(engine::Scene& scene, engine::Transform& parent, const char* name, engine::Color color,
                       ParticleSystem::Shape shape) {
     auto& particles = scene.CreateObject(name, &parent).AddComponent<ParticleSystem>();
-    ParticleSystem::Settings& s = particles.settings;
-    s.duration = 0.6f;
-    s.simulationSpace = ParticleSystem::Space::World;
-    s.shape = shape;
-    s.radius = throwtuning::kBallRadius;
-    s.coneAngle = 35.0f;
-    s.bursts = {{0.0f, 24}};
-    s.startLifetime = {0.35f, 0.6f};
-    s.startSpeed = {1.5f, 3.0f};
-    s.startSize = {0.06f, 0.12f};
-    s.startColor = color;
-    s.startColorAlternative = engine::Color::White();
-    s.drag = 2.5f;
-    s.sizeOverLifetime = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    particles.settings = engine::ParticleSettingsBuilder()
+                             .Burst(0.6f, 24)
+                             .InWorld()
+                             .Emitter(shape, throwtuning::kBallRadius)
+                             .ConeAngle(35.0f)
+                             .Lifetime(0.35f, 0.6f)
+                             .Speed(1.5f, 3.0f)
+                             .Size(0.06f, 0.12f)
+                             .Colors(color, engine::Color::White())
+                             .Drag(2.5f)
+                             .SizeOverLifetime(engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f))
+                             .Build();
     return particles;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSettingsBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TextLabel.h"
@@ -48,53 +49,47 @@ MeshRenderer& Hoop(Scene& scene, const char* name, Transform& parent, float scal
     return hoop.AddComponent<MeshRenderer>(RimMesh(), std::move(material));
 }
 
-/// A burst of the celebration: world space, so it stays where the pass was, and on real time like the
-/// outline.
-ParticleSystem& Burst(Scene& scene, const char* name, Transform& parent, float radius, int count) {
-    auto& burst = scene.CreateObject(name, &parent).AddComponent<ParticleSystem>();
-    ParticleSystem::Settings& s = burst.settings;
-    s.useUnscaledTime = true;
-    s.simulationSpace = ParticleSystem::Space::World;
-    s.shape = ParticleSystem::Shape::Cone;
-    s.radius = radius;
-    s.bursts = {{0.0f, count}};
-    return burst;
+/// What every burst of the celebration starts from: world space, so it stays where the pass was, and
+/// real time like the outline.
+engine::ParticleSettingsBuilder Celebration(float radius) {
+    engine::ParticleSettingsBuilder settings;
+    settings.OnRealTime().InWorld().Emitter(ParticleSystem::Shape::Cone, radius);
+    return settings;
 }
 
 /// Sparks falling through the hoop after the ball.
 ParticleSystem& PassSparks(Scene& scene, Transform& parent) {
-    ParticleSystem& sparks = Burst(scene, "Pass Sparks", parent, kOpeningRadius, 24);
+    auto& sparks = scene.CreateObject("Pass Sparks", &parent).AddComponent<ParticleSystem>();
     sparks.transform().SetLocalRotation(
         engine::Rotation::Euler(180.0f, 0.0f, 0.0f));  // the cone opens downward
-    ParticleSystem::Settings& s = sparks.settings;
-    s.duration = 0.6f;
-    s.coneAngle = 20.0f;
-    s.startLifetime = {0.4f, 0.7f};
-    s.startSpeed = {2.0f, 4.0f};
-    s.startSize = {0.08f, 0.15f};
-    s.startColor = kPassSparkColor;
-    s.startColorAlternative = kPassSparkColorAlternative;
-    s.gravityModifier = 0.5f;
-    s.drag = 1.5f;
-    s.sizeOverLifetime = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    sparks.settings = Celebration(kOpeningRadius)
+                          .Burst(0.6f, 24)
+                          .ConeAngle(20.0f)
+                          .Lifetime(0.4f, 0.7f)
+                          .Speed(2.0f, 4.0f)
+                          .Size(0.08f, 0.15f)
+                          .Colors(kPassSparkColor, kPassSparkColorAlternative)
+                          .Gravity(0.5f)
+                          .Drag(1.5f)
+                          .SizeOverLifetime(engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f))
+                          .Build();
     return sparks;
 }
 
 /// A pop of confetti up from the rim in the game's colours.
 ParticleSystem& Confetti(Scene& scene, Transform& parent) {
-    ParticleSystem& confetti = Burst(scene, "Confetti", parent, kRimRadius, 30);
-    ParticleSystem::Settings& c = confetti.settings;
-    c.duration = 0.5f;
-    c.coneAngle = 35.0f;
-    c.startLifetime = {1.0f, 1.5f};
-    c.startSpeed = {3.0f, 5.0f};
-    c.startSize = {0.1f, 0.18f};
-    c.startRotation = {0.0f, 360.0f};
-    c.angularVelocity = {-360.0f, 360.0f};
-    c.startColor = tuning::kAccentColor;
-    c.startColorAlternative = tuning::kPlayerColor;
-    c.gravityModifier = 0.6f;
-    c.drag = 1.2f;
+    auto& confetti = scene.CreateObject("Confetti", &parent).AddComponent<ParticleSystem>();
+    confetti.settings = Celebration(kRimRadius)
+                            .Burst(0.5f, 30)
+                            .ConeAngle(35.0f)
+                            .Lifetime(1.0f, 1.5f)
+                            .Speed(3.0f, 5.0f)
+                            .Size(0.1f, 0.18f)
+                            .Spin({0.0f, 360.0f}, {-360.0f, 360.0f})
+                            .Colors(tuning::kAccentColor, tuning::kPlayerColor)
+                            .Gravity(0.6f)
+                            .Drag(1.2f)
+                            .Build();
     return confetti;
 }
 

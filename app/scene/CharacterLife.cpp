@@ -6,6 +6,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSettingsBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/player/BodyRotationStabilizer.h"
 #include "game/player/EyesController.h"
@@ -29,20 +30,18 @@ ParticleSystem& DizzySwirl(Scene& scene, engine::Transform& character) {
     swirl.transform().SetLocalPosition(kSwirlSpot);
     swirl.transform().SetLocalRotation(engine::Rotation::Euler(kSwirlTilt, 0.0f, 0.0f));
     auto& particles = swirl.AddComponent<ParticleSystem>();
-    ParticleSystem::Settings& stars = particles.settings;
-    stars.duration = 0.1f;
-    stars.simulationSpace = ParticleSystem::Space::Local;
-    stars.shape = ParticleSystem::Shape::Cone;
-    stars.coneAngle = 89.0f;  // out along the ring's plane
-    stars.radius = kSwirlRadius;
-    stars.bursts = {{0.0f, kSwirlStars}};
-    stars.startLifetime = {kSwirlLifetime, kSwirlLifetime};
-    stars.startSpeed = {0.0f, 0.0f};
-    stars.startSize = {kSwirlStarSize, kSwirlStarSize};
-    stars.startColor = kSwirlColor;
-    stars.startColorAlternative = kSwirlColorAlternative;
-    stars.orbitalSpeed = kSwirlDegreesPerSecond;
-    stars.sizeOverLifetime = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.4f);
+    particles.settings = engine::ParticleSettingsBuilder()
+                             .Burst(0.1f, kSwirlStars)
+                             .InLocal()
+                             .Emitter(ParticleSystem::Shape::Cone, kSwirlRadius)
+                             .ConeAngle(89.0f)  // out along the ring's plane
+                             .Lifetime(kSwirlLifetime, kSwirlLifetime)
+                             .Speed(0.0f, 0.0f)
+                             .Size(kSwirlStarSize, kSwirlStarSize)
+                             .Colors(kSwirlColor, kSwirlColorAlternative)
+                             .Orbit(kSwirlDegreesPerSecond)
+                             .SizeOverLifetime(engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.4f))
+                             .Build();
     return particles;
 }
 

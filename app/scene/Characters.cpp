@@ -15,6 +15,7 @@
 #include "engine/render/Gradient.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSettingsBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "game/ball/BallController.h"
@@ -310,21 +311,20 @@ void BuildHitSparks(Scene& scene) {
         GameObject& holder = s.CreateObject("Hit Sparks");
         holder.AddComponent<BallHitParticleCreator>()._particleTemplate = [](Scene& t) -> GameObject& {
             GameObject& burst = t.CreateObject("Sparks");
-            ParticleSystem::Settings& sparks = burst.AddComponent<ParticleSystem>().settings;
-            sparks.duration = 0.5f;
-            sparks.playOnAwake = true;
-            sparks.simulationSpace = ParticleSystem::Space::World;
-            sparks.shape = ParticleSystem::Shape::Sphere;
-            sparks.radius = 0.05f;
-            sparks.bursts = {{0.0f, 12}};
-            sparks.startLifetime = {0.2f, 0.4f};
-            sparks.startSpeed = {1.5f, 3.5f};
-            sparks.startSize = {0.06f, 0.13f};
-            sparks.startColor = kSparkColor;
-            sparks.startColorAlternative = kSparkColorAlternative;
-            sparks.gravityModifier = 0.5f;
-            sparks.drag = 2.0f;
-            sparks.sizeOverLifetime = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+            burst.AddComponent<ParticleSystem>().settings =
+                engine::ParticleSettingsBuilder()
+                    .Burst(0.5f, 12)
+                    .PlayOnAwake()
+                    .InWorld()
+                    .Emitter(ParticleSystem::Shape::Sphere, 0.05f)
+                    .Lifetime(0.2f, 0.4f)
+                    .Speed(1.5f, 3.5f)
+                    .Size(0.06f, 0.13f)
+                    .Colors(kSparkColor, kSparkColorAlternative)
+                    .Gravity(0.5f)
+                    .Drag(2.0f)
+                    .SizeOverLifetime(engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f))
+                    .Build();
             return burst;
         };
         return holder;
@@ -340,39 +340,38 @@ void BuildBlastDust(Scene& scene, BallController& playerBall, BallController& bo
 
         // Chips: small, quick, falling; world space, so a moving emitter leaves them where they flew.
         auto& chips = Node(s, "Chips", holder.transform(), Vector3(0.0f)).AddComponent<ParticleSystem>();
-        ParticleSystem::Settings& c = chips.settings;
-        c.simulationSpace = ParticleSystem::Space::World;
-        c.maxParticles = kChipCap;
-        c.shape = ParticleSystem::Shape::Sphere;
-        c.radius = 0.15f;
-        c.startLifetime = {0.5f, 0.9f};
-        c.startSpeed = {2.0f, 4.5f};
-        c.startSize = {0.07f, 0.14f};
-        c.startRotation = {0.0f, 360.0f};
-        c.angularVelocity = {-540.0f, 540.0f};
-        c.startColorAlternative = kChipColorAlternative;
-        c.gravityModifier = 1.2f;
-        c.drag = 1.0f;
-        c.sizeOverLifetime = engine::AnimationCurve::Linear(0.6f, 1.0f, 1.0f, 0.0f);
+        chips.settings = engine::ParticleSettingsBuilder()
+                             .InWorld()
+                             .MaxParticles(kChipCap)
+                             .Emitter(ParticleSystem::Shape::Sphere, 0.15f)
+                             .Lifetime(0.5f, 0.9f)
+                             .Speed(2.0f, 4.5f)
+                             .Size(0.07f, 0.14f)
+                             .Spin({0.0f, 360.0f}, {-540.0f, 540.0f})
+                             .Colors(Color::White(), kChipColorAlternative)
+                             .Gravity(1.2f)
+                             .Drag(1.0f)
+                             .SizeOverLifetime(engine::AnimationCurve::Linear(0.6f, 1.0f, 1.0f, 0.0f))
+                             .Build();
         dust._chips = {
             .system = &chips, .perBrick = kChipsPerBrick, .least = kLeastChips, .most = kMostChips};
 
         // Dust: big soft puffs drifting out slowly, growing as they fade.
         auto& puffs = Node(s, "Dust", holder.transform(), Vector3(0.0f)).AddComponent<ParticleSystem>();
-        ParticleSystem::Settings& d = puffs.settings;
-        d.simulationSpace = ParticleSystem::Space::World;
-        d.maxParticles = kDustCap;
-        d.shape = ParticleSystem::Shape::Sphere;
-        d.radius = 0.2f;
-        d.startLifetime = {0.8f, 1.3f};
-        d.startSpeed = {0.4f, 1.0f};
-        d.startSize = {0.45f, 0.7f};
-        d.startColor = d.startColorAlternative = kDustColor;
-        d.gravityModifier = -0.05f;
-        d.drag = 2.0f;
-        d.sizeOverLifetime = engine::AnimationCurve::Linear(0.0f, 0.6f, 1.0f, 1.4f);
-        d.colorOverLifetime =
-            engine::Gradient({{0.0f, Color::White()}, {1.0f, Color{1.0f, 1.0f, 1.0f, 0.0f}}});
+        puffs.settings = engine::ParticleSettingsBuilder()
+                             .InWorld()
+                             .MaxParticles(kDustCap)
+                             .Emitter(ParticleSystem::Shape::Sphere, 0.2f)
+                             .Lifetime(0.8f, 1.3f)
+                             .Speed(0.4f, 1.0f)
+                             .Size(0.45f, 0.7f)
+                             .Colors(kDustColor, kDustColor)
+                             .Gravity(-0.05f)
+                             .Drag(2.0f)
+                             .SizeOverLifetime(engine::AnimationCurve::Linear(0.0f, 0.6f, 1.0f, 1.4f))
+                             .ColorOverLifetime(engine::Gradient(
+                                 {{0.0f, Color::White()}, {1.0f, Color{1.0f, 1.0f, 1.0f, 0.0f}}}))
+                             .Build();
         dust._dust = {.system = &puffs, .perBrick = kDustPerBrick, .least = 1, .most = kMostDust};
         return holder;
     });
@@ -396,21 +395,18 @@ WinAnimPlayer& BuildWinEffect(Scene& scene) {
         for (size_t i = 0; i < 3; ++i) {
             GameObject& cannon = Node(s, "Cannon", holder.transform(), {cannons[i].x, cannons[i].y, -1.5f});
             auto& confetti = cannon.AddComponent<ParticleSystem>();
-            ParticleSystem::Settings& c = confetti.settings;
-            c.duration = 1.0f;
-            c.simulationSpace = ParticleSystem::Space::World;
-            c.shape = ParticleSystem::Shape::Cone;
-            c.coneAngle = 20.0f;
-            c.bursts = {{0.0f, 50}, {0.3f, 30}};
-            c.startLifetime = {2.0f, 3.0f};
-            c.startSpeed = {8.0f, 12.0f};
-            c.startSize = {0.12f, 0.22f};
-            c.startRotation = {0.0f, 360.0f};
-            c.angularVelocity = {-360.0f, 360.0f};
-            c.startColor = cannons[i].a;
-            c.startColorAlternative = cannons[i].b;
-            c.gravityModifier = 0.6f;
-            c.drag = 1.2f;
+            confetti.settings = engine::ParticleSettingsBuilder()
+                                    .Bursts(1.0f, {{0.0f, 50}, {0.3f, 30}})
+                                    .InWorld()
+                                    .ConeAngle(20.0f)
+                                    .Lifetime(2.0f, 3.0f)
+                                    .Speed(8.0f, 12.0f)
+                                    .Size(0.12f, 0.22f)
+                                    .Spin({0.0f, 360.0f}, {-360.0f, 360.0f})
+                                    .Colors(cannons[i].a, cannons[i].b)
+                                    .Gravity(0.6f)
+                                    .Drag(1.2f)
+                                    .Build();
             player->_threeSources[i] = &confetti;
         }
         return holder;
