@@ -53,6 +53,7 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Transform;
 using namespace uibuild;
+using namespace screenlayout;
 
 namespace {
 
@@ -81,7 +82,7 @@ struct ProgressBarParts {
 /// The level's progress toward its end, split by side: both sides' part in the bot's colour, the
 /// player's part over it from the left in the player's.
 ProgressBarParts ProgressBar(Scene& scene, Transform& canvas) {
-    GameObject& bar = Element(scene, "Progress Bar", canvas, {{0.5f, 1.0f}, {0, -250}, {760, 44}});
+    GameObject& bar = Element(scene, "Progress Bar", canvas, hud::kProgressBar);
     Image(bar, {0.1f, 0.13f, 0.28f, 0.55f}, 22);
     GameObject& fill = Stretched(scene, "Fill", bar.transform());
     Image(fill, tuning::kBotColor, 22);
@@ -116,24 +117,22 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
     ScoreGroup score;
     // Narrow enough to stay clear of the highest baskets, which hang up to 2 m either side of centre.
     GameObject& group = Element(scene, name, canvas,
-                                {corner,
-                                 {x, -(screenlayout::kHudFoot - screenlayout::kScoreHeight / 2)},
-                                 {screenlayout::kScoreWidth, screenlayout::kScoreHeight}});
+                                {corner, {x, -(kHudFoot - kScoreHeight / 2)}, {kScoreWidth, kScoreHeight}});
     Image(group, tuning::kPanelColor, 40);
     score.group = &group;
 
     static const engine::Texture* crown = Keep(icons::Crown());
-    GameObject& mark = Element(scene, "Leader", group.transform(), {{0.0f, 1.0f}, {38, -30}, {44, 44}});
+    GameObject& mark = Element(scene, "Leader", group.transform(), scoregroup::kLeaderMark);
     Image(mark, tuning::kAccentColor).SetSprite(crown);
     mark.SetActive(false);
     score.leaderMark = &mark;
-    GameObject& title = Element(scene, "Name", group.transform(), {{0.5f, 1.0f}, {12, -30}, {210, 48}});
+    GameObject& title = Element(scene, "Name", group.transform(), scoregroup::kName);
     score.name = &Label(title, "", 38);
     score.name->SetColor(palette::Lighter(color, 0.45f));
 
-    Image(Element(scene, "Brick", group.transform(), {{0.5f, 1.0f}, {-100, -100}, {44, 44}}), color, 6);
+    Image(Element(scene, "Brick", group.transform(), scoregroup::kBrick), color, 6);
     auto& bricks = group.AddComponent<DemolishScorePanel>();
-    GameObject& count = Element(scene, "Count", group.transform(), {{0.5f, 1.0f}, {28, -100}, {200, 104}});
+    GameObject& count = Element(scene, "Count", group.transform(), scoregroup::kCount);
     bricks._scoreText = &Label(count, "0", 100);
     bricks._scoreText->SetColor(palette::Lighter(color, 0.35f));
     score.bricks = &bricks;
@@ -142,9 +141,10 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
     const engine::Texture* ball = BallSprite();
     for (int i = 0; i < throwtuning::kBallsCountForWin; ++i) {
         const float slotX =
-            54.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
-        GameObject& slot =
-            Element(scene, "Basket Slot", group.transform(), {{0.5f, 0.0f}, {slotX, 28}, {42, 42}});
+            scoregroup::kSlotSpacing *
+            (static_cast<float>(i) - 0.5f * static_cast<float>(throwtuning::kBallsCountForWin - 1));
+        GameObject& slot = Element(scene, "Basket Slot", group.transform(),
+                                   {{0.5f, 0.0f}, {slotX, scoregroup::kSlotY}, scoregroup::kSlotSize});
         Image(slot, {1.0f, 1.0f, 1.0f, 0.18f}).SetSprite(ball);
         GameObject& icon = Stretched(scene, "Ball", slot.transform());
         Image(icon, palette::Lighter(color, 0.35f)).SetSprite(ball);
@@ -160,12 +160,12 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
 /// The coin counter under the progress bar, between the score groups and above the highest
 /// baskets: an icon the flying coins aim at and the balance in short form. Returns the icon.
 engine::RectTransform& BuildCoinCounter(Scene& scene, Transform& canvas) {
-    GameObject& counter = Element(scene, "Coin Counter", canvas, {{0.5f, 1.0f}, {0, -325}, {260, 80}});
+    GameObject& counter = Element(scene, "Coin Counter", canvas, hud::kCoinCounter);
     Image(counter, tuning::kPanelColor, 40);
     const engine::Texture* coin = CoinSprite();
-    GameObject& icon = Element(scene, "Icon", counter.transform(), {{0.0f, 0.5f}, {44, 0}, {60, 60}});
+    GameObject& icon = Element(scene, "Icon", counter.transform(), hud::kCoinCounterIcon);
     Image(icon, paneltuning::kCoinColor).SetSprite(coin);
-    GameObject& amount = Element(scene, "Amount", counter.transform(), {{0.5f, 0.5f}, {30, 0}, {180, 80}});
+    GameObject& amount = Element(scene, "Amount", counter.transform(), hud::kCoinCounterAmount);
     auto& score = counter.AddComponent<ScoreUIController>();
     score.type = ScoreType::Coin;
     score._imageTransform = &icon.transform();
@@ -180,37 +180,32 @@ engine::RectTransform& BuildCoinCounter(Scene& scene, Transform& canvas) {
 /// a dim cover while not).
 UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const char* header,
                                   const engine::Texture* sprite) {
-    GameObject& root = Element(scene, "Upgrade", row, {{0.5f, 0.5f}, {x, 0}, {320, 240}});
+    GameObject& root = Element(scene, "Upgrade", row, {{0.5f, 0.5f}, {x, 0}, upgrade::kButtonSize});
     Image(root, {0.16f, 0.20f, 0.40f, 0.95f}, 36);
     auto& button = root.AddComponent<UpgradeButton>();
     button._upgradeButton = &root.AddComponent<engine::UiButton>();
-    GameObject& headerText = Element(scene, "Header", root.transform(), {{0.5f, 0.5f}, {0, 82}, {310, 60}});
+    GameObject& headerText = Element(scene, "Header", root.transform(), upgrade::kHeader);
     button._headerText = &Label(headerText, header, 38);
-    Image(Element(scene, "Icon", root.transform(), {{0.5f, 0.5f}, {-70, 12}, {64, 64}}),
-          engine::Color::White())
-        .SetSprite(sprite);
-    GameObject& levelText =
-        Element(scene, "Upgrade Level", root.transform(), {{0.5f, 0.5f}, {40, 12}, {170, 60}});
+    Image(Element(scene, "Icon", root.transform(), upgrade::kIcon), engine::Color::White()).SetSprite(sprite);
+    GameObject& levelText = Element(scene, "Upgrade Level", root.transform(), upgrade::kLevel);
     button._levelText = &Label(levelText, "Lvl 1", 44);
 
-    GameObject& pill = Element(scene, "Price", root.transform(), {{0.5f, 0.5f}, {0, -68}, {260, 76}});
+    GameObject& pill = Element(scene, "Price", root.transform(), upgrade::kPrice);
     Image(pill, paneltuning::kUnaffordableColor, 38);
     GameObject& coinPart = Stretched(scene, "Affordable", pill.transform());
     Image(coinPart, paneltuning::kAffordableColor, 38);
     button._coinPart = &coinPart;
-    Image(Element(scene, "Coin", pill.transform(), {{0.5f, 0.5f}, {-80, 0}, {50, 50}}),
-          paneltuning::kCoinColor)
+    Image(Element(scene, "Coin", pill.transform(), upgrade::kPriceCoin), paneltuning::kCoinColor)
         .SetSprite(CoinSprite());
-    GameObject& amount = Element(scene, "Amount", pill.transform(), {{0.5f, 0.5f}, {22, 0}, {160, 76}});
+    GameObject& amount = Element(scene, "Amount", pill.transform(), upgrade::kPriceAmount);
     button._coinAmount = &Label(amount, "0", 50);
 
     // The video purchase is off: its display stays hidden, its marks switched off.
-    GameObject& rvPart = Element(scene, "Video", root.transform(), {{0.5f, 0.5f}, {0, -68}, {260, 76}});
-    const Place mark{{0.5f, 0.5f}, {0, 0}, {50, 50}};
-    button._rvAvailable =
-        &Image(Element(scene, "Ready", rvPart.transform(), mark), paneltuning::kAffordableColor, 25);
-    button._rvNotAvailable =
-        &Image(Element(scene, "Not Ready", rvPart.transform(), mark), paneltuning::kUnaffordableColor, 25);
+    GameObject& rvPart = Element(scene, "Video", root.transform(), upgrade::kPrice);
+    button._rvAvailable = &Image(Element(scene, "Ready", rvPart.transform(), upgrade::kVideoMark),
+                                 paneltuning::kAffordableColor, 25);
+    button._rvNotAvailable = &Image(Element(scene, "Not Ready", rvPart.transform(), upgrade::kVideoMark),
+                                    paneltuning::kUnaffordableColor, 25);
     button._rvPart = &rvPart;
 
     GameObject& inactive = Stretched(scene, "Unavailable", root.transform());
@@ -225,17 +220,17 @@ UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const c
 /// 1 the ball, 2 the earnings.
 PlayerUpgradePanel& BuildUpgradePanel(Scene& scene, Transform& menu, engine::UiLabel*& earningsHeader) {
     GameObject& band =
-        Element(scene, "Upgrades", menu,
-                {{0.5f, 0.0f}, {0, screenlayout::kUpgradeBand / 2}, {0, screenlayout::kUpgradeBand}});
+        Element(scene, "Upgrades", menu, {{0.5f, 0.0f}, {0, kUpgradeBand / 2}, {0, kUpgradeBand}});
     band.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f},
                                                            {1.0f, 0.0f});  // edge to edge on any screen
     Image(band, tuning::kPanelColor);
     auto& panel = band.AddComponent<PlayerUpgradePanel>();
     static const engine::Texture* arrow = Keep(icons::AimArrow());
     panel._upgradeButtons = {
-        &BuildUpgradeButton(scene, band.transform(), -345, paneltuning::kArrowHeader, arrow),
+        &BuildUpgradeButton(scene, band.transform(), -upgrade::kButtonSpacing, paneltuning::kArrowHeader,
+                            arrow),
         &BuildUpgradeButton(scene, band.transform(), 0, paneltuning::kBallHeader, BallSprite()),
-        &BuildUpgradeButton(scene, band.transform(), 345, "", CoinSprite()),
+        &BuildUpgradeButton(scene, band.transform(), upgrade::kButtonSpacing, "", CoinSprite()),
     };
     earningsHeader = panel._upgradeButtons[2]->_headerText;
     return panel;
@@ -251,43 +246,40 @@ struct ResultRow {
 /// its percentage.
 ResultRow BuildResultRow(Scene& scene, Transform& group, const char* name, float y) {
     ResultRow result;
-    GameObject& row = Element(scene, name, group, {{0.5f, 0.5f}, {0, y}, {860, 80}});
+    GameObject& row = Element(scene, name, group, {{0.5f, 0.5f}, {0, y}, resultrow::kRowSize});
     result.row = &row;
 
-    GameObject& mark = Element(scene, "Place", row.transform(), {{0.0f, 0.5f}, {40, 0}, {64, 64}});
+    GameObject& mark = Element(scene, "Place", row.transform(), resultrow::kPlaceMark);
     auto& place = mark.AddComponent<ProgressFirstPlaceChanger>();
     static const engine::Texture* crown = Keep(icons::Crown());
     GameObject& first = Stretched(scene, "Leader", mark.transform());
     Image(first, tuning::kAccentColor).SetSprite(crown);
-    GameObject& other = Element(scene, "Other", mark.transform(), {{0.5f, 0.5f}, {0, 0}, {28, 28}});
+    GameObject& other = Element(scene, "Other", mark.transform(), resultrow::kOtherPlace);
     Image(other, {1.0f, 1.0f, 1.0f, 0.35f}, 14);
     place._firstPlaceIndicator = &first;
     place._otherPlaceIndicator = &other;
 
     // Between the mark and the percentage with a knob's half to spare at either end: at 0 % and at
     // 100 % the knob touches neither.
-    GameObject& bar = Element(scene, "Bar", row.transform(), {{0.5f, 0.5f}, {-45, 0}, {540, 48}});
+    GameObject& bar = Element(scene, "Bar", row.transform(), resultrow::kBar);
     Image(bar, {0.05f, 0.07f, 0.16f, 0.8f}, 24);
     GameObject& fill = Stretched(scene, "Fill", bar.transform());
     auto& colour = bar.AddComponent<ProgressColorChanger>();
     colour._progressFillImage = &Image(fill, engine::Color::White(), 24);
-    GameObject& head = Element(scene, "Head", bar.transform(), {{0.0f, 0.5f}, {0, 0}, {64, 64}});
-    Image(Element(scene, "Ring", head.transform(), {{0.5f, 0.5f}, {0, 0}, {64, 64}}), engine::Color::White(),
-          32);
+    GameObject& head = Element(scene, "Head", bar.transform(), resultrow::kKnob);
+    Image(Element(scene, "Ring", head.transform(), resultrow::kKnobRing), engine::Color::White(), 32);
     colour._progressPositionIndicator =
-        &Image(Element(scene, "Dot", head.transform(), {{0.5f, 0.5f}, {0, 0}, {46, 46}}),
-               engine::Color::White(), 23);
+        &Image(Element(scene, "Dot", head.transform(), resultrow::kKnobDot), engine::Color::White(), 23);
     colour._progressPositionSecondaryIndicator =
-        &Image(Element(scene, "Tick", head.transform(), {{0.5f, 0.5f}, {0, -46}, {12, 22}}),
-               engine::Color::White(), 4);
+        &Image(Element(scene, "Tick", head.transform(), resultrow::kKnobTick), engine::Color::White(), 4);
     auto& slider = bar.AddComponent<engine::UiSlider>();
     slider.SetFillRect(fill.GetComponent<engine::RectTransform>());
     slider.SetHandleRect(head.GetComponent<engine::RectTransform>());
     result.bar = &bar.AddComponent<LevelProgressController>();
     result.bar->_levelSlider = &slider;
 
-    result.percent = &Label(Element(scene, "Percent", row.transform(), {{1.0f, 0.5f}, {-70, 0}, {130, 80}}),
-                            "0%", 48, engine::TextAlign::Left);
+    result.percent = &Label(Element(scene, "Percent", row.transform(), resultrow::kPercent), "0%", 48,
+                            engine::TextAlign::Left);
     return result;
 }
 
@@ -303,54 +295,52 @@ Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, con
     Image(root, {0.05f, 0.06f, 0.15f, 0.55f});
     root.AddComponent<engine::PointerDownArea>();  // the dim backdrop takes touches off the HUD
     auto& panel = root.AddComponent<Panel>();
-    GameObject& card = Element(scene, "Card", root.transform(), {{0.5f, 0.5f}, {0, 80}, {920, 800}});
+    GameObject& card = Element(scene, "Card", root.transform(), levelend::kCard);
     Image(card, paneltuning::kCardColor, 60);
     engine::UiLabel& titleText =
-        Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 320}, {880, 120}}), title, 92);
+        Label(Element(scene, "Title", card.transform(), levelend::kTitle), title, 92);
     titleText.SetColor(titleColor);
     if (titleLabel) *titleLabel = &titleText;
 
-    GameObject& player =
-        Element(scene, "Player Name", card.transform(), {{0.5f, 0.5f}, {-250, 215}, {340, 80}});
+    GameObject& player = Element(scene, "Player Name", card.transform(), levelend::kPlayerName);
     Label(player, paneltuning::kPlayerName, 62).SetColor(palette::Lighter(tuning::kPlayerColor, 0.3f));
-    GameObject& vs = Element(scene, "VS", card.transform(), {{0.5f, 0.5f}, {0, 215}, {120, 80}});
+    GameObject& vs = Element(scene, "VS", card.transform(), levelend::kVs);
     Label(vs, "VS", 54).SetColor(tuning::kAccentColor);
-    GameObject& bot = Element(scene, "Bot Name", card.transform(), {{0.5f, 0.5f}, {250, 215}, {340, 80}});
+    GameObject& bot = Element(scene, "Bot Name", card.transform(), levelend::kBotName);
     botNameLabels.push_back(&Label(bot, "", 62));
     botNameLabels.back()->SetColor(palette::Lighter(tuning::kBotColor, 0.3f));
 
-    GameObject& results = Element(scene, "Results", card.transform(), {{0.5f, 0.5f}, {0, 85}, {860, 200}});
-    const ResultRow mine = BuildResultRow(scene, results.transform(), "Player Result", 50);
-    const ResultRow theirs = BuildResultRow(scene, results.transform(), "Bot Result", -50);
+    GameObject& results = Element(scene, "Results", card.transform(), levelend::kResults);
+    const ResultRow mine = BuildResultRow(scene, results.transform(), "Player Result", levelend::kResultRowY);
+    const ResultRow theirs = BuildResultRow(scene, results.transform(), "Bot Result", -levelend::kResultRowY);
     results.AddComponent<ProgressGroupColorChanger>()._colors = {tuning::kPlayerColor, tuning::kBotColor};
     results.AddComponent<ProgressGroupFirstPlaceHandler>();
 
     const engine::Texture* coin = CoinSprite();
-    GameObject& reward = Element(scene, "Reward", card.transform(), {{0.5f, 0.5f}, {0, -70}, {600, 140}});
-    Image(Element(scene, "Coin", reward.transform(), {{0.5f, 0.5f}, {-120, 0}, {90, 90}}),
-          paneltuning::kCoinColor)
+    GameObject& reward = Element(scene, "Reward", card.transform(), levelend::kReward);
+    Image(Element(scene, "Coin", reward.transform(), levelend::kRewardCoin), paneltuning::kCoinColor)
         .SetSprite(coin);
-    GameObject& amount = Element(scene, "Amount", reward.transform(), {{0.5f, 0.5f}, {50, 0}, {260, 140}});
+    GameObject& amount = Element(scene, "Amount", reward.transform(), levelend::kRewardAmount);
     engine::UiLabel& rewardText = Label(amount, "0", 110);
     rewardText.SetColor(palette::Lighter(paneltuning::kCoinColor, 0.3f));
 
-    GameObject& collect = Element(scene, "Collect", card.transform(), {{0.5f, 0.5f}, {0, -250}, {520, 170}});
+    GameObject& collect = Element(scene, "Collect", card.transform(), levelend::kCollect);
     Image(collect, paneltuning::kCollectColor, 75);
     Label(collect, "COLLECT", 76);
     button = &collect.AddComponent<engine::UiButton>();
 
     // Last on the card, so the coins pass over all of it; each starts on the reward and sprays around above
     // it.
-    GameObject& coins = Element(scene, "Flying Coins", card.transform(), {{0.5f, 0.5f}, {0, -70}, {0, 0}});
+    GameObject& coins = Element(scene, "Flying Coins", card.transform(), levelend::kFlyingCoins);
     auto& animation = coins.AddComponent<UiCoinAnimation>();
-    GameObject& spray = Element(scene, "Spray Centre", coins.transform(), {{0.5f, 0.5f}, {0, 60}, {0, 0}});
+    GameObject& spray = Element(scene, "Spray Centre", coins.transform(), levelend::kSprayCentre);
     animation._coinPosition = spray.GetComponent<engine::RectTransform>();
     animation._sprayDuration = paneltuning::kCoinSprayDuration;
     animation._flightDuration = paneltuning::kCoinFlightDuration;
     animation._movementRange = paneltuning::kCoinSprayRange;
     animation._delayBeforeFlight = paneltuning::kCoinFlightStagger;
     for (int i = 0; i < paneltuning::kFlyingCoins; ++i) {
-        GameObject& flyer = Element(scene, "Coin", coins.transform(), {{0.5f, 0.5f}, {0, 0}, {72, 72}});
+        GameObject& flyer = Element(scene, "Coin", coins.transform(), levelend::kFlyingCoin);
         Image(flyer, paneltuning::kCoinColor).SetSprite(coin);
         flyer.SetActive(false);
         animation._coins.push_back(flyer.GetComponent<engine::RectTransform>());
@@ -382,9 +372,9 @@ Switch BuildSwitch(Scene& scene, Transform& canvas, const char* name, Place plac
     GameObject& button = Element(scene, name, canvas, place);
     Image(button, tuning::kPanelColor, 75);
     auto& toggle = button.AddComponent<engine::UiToggle>();
-    GameObject& on = Element(scene, "On", button.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}});
+    GameObject& on = Element(scene, "On", button.transform(), hud::kButtonIcon);
     Image(on, engine::Color::White()).SetSprite(Keep(std::move(onIcon)));
-    GameObject& off = Element(scene, "Off", button.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}});
+    GameObject& off = Element(scene, "Off", button.transform(), hud::kButtonIcon);
     Image(off, {1, 1, 1, 0.6f}).SetSprite(Keep(std::move(offIcon)));
     return {&toggle, &on, &off};
 }
@@ -392,7 +382,7 @@ Switch BuildSwitch(Scene& scene, Transform& canvas, const char* name, Place plac
 /// A text button on a card: a rounded pill with its word.
 engine::UiButton& CardButton(Scene& scene, Transform& card, const char* name, const char* word, float y,
                              engine::Color color) {
-    GameObject& button = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, {560, 150}});
+    GameObject& button = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, pausecard::kRowSize});
     Image(button, color, 75);
     Label(button, word, 70);
     return button.AddComponent<engine::UiButton>();
@@ -403,12 +393,12 @@ engine::UiButton& CardButton(Scene& scene, Transform& card, const char* name, co
 PausePanel::MirroredSwitch CardSwitch(Scene& scene, Transform& card, const char* name, const char* word,
                                       float y, const Switch& hud, std::shared_ptr<engine::Texture> onIcon,
                                       std::shared_ptr<engine::Texture> offIcon, engine::UiButton*& press) {
-    GameObject& row = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, {560, 150}});
+    GameObject& row = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, pausecard::kRowSize});
     Image(row, tuning::kPanelColor, 75);
-    Label(Element(scene, "Word", row.transform(), {{0.5f, 0.5f}, {60, 0}, {380, 150}}), word, 62);
-    GameObject& on = Element(scene, "On", row.transform(), {{0.0f, 0.5f}, {100, 0}, {96, 96}});
+    Label(Element(scene, "Word", row.transform(), pausecard::kSwitchWord), word, 62);
+    GameObject& on = Element(scene, "On", row.transform(), pausecard::kSwitchIcon);
     Image(on, engine::Color::White()).SetSprite(Keep(std::move(onIcon)));
-    GameObject& off = Element(scene, "Off", row.transform(), {{0.0f, 0.5f}, {100, 0}, {96, 96}});
+    GameObject& off = Element(scene, "Off", row.transform(), pausecard::kSwitchIcon);
     Image(off, {1, 1, 1, 0.6f}).SetSprite(Keep(std::move(offIcon)));
     press = &row.AddComponent<engine::UiButton>();
     return {hud.toggle, &on, &off};
@@ -418,28 +408,24 @@ PausePanel::MirroredSwitch CardSwitch(Scene& scene, Transform& card, const char*
 /// haptics, sound and music switches (which mirror the HUD's).
 PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, const Switch& haptic, const Switch& sound,
                             const Switch& music) {
-    // The top row is full: under it, between the player's score and the coin counter.
-    using namespace screenlayout;
-    GameObject& button =
-        Element(scene, "Pause", canvas,
-                {{0.0f, 1.0f}, {20 + kScoreWidth + 55, -(kHudFoot - kScoreHeight / 2)}, {100, 100}});
+    GameObject& button = Element(scene, "Pause", canvas, hud::kPause);
     Image(button, tuning::kPanelColor, 50);
-    for (float x : {-14.0f, 14.0f})
-        Image(Element(scene, "Bar", button.transform(), {{0.5f, 0.5f}, {x, 0}, {18, 52}}),
+    for (float x : {-hud::kPauseBarX, hud::kPauseBarX})
+        Image(Element(scene, "Bar", button.transform(), {{0.5f, 0.5f}, {x, 0}, hud::kPauseBarSize}),
               engine::Color::White(), 6);
     auto& pauseButton = button.AddComponent<engine::UiButton>();
 
     GameObject& root = Stretched(scene, "Pause Panel", canvas);
     Image(root, {0.05f, 0.06f, 0.15f, 0.6f});
     root.AddComponent<engine::PointerDownArea>();  // play underneath takes no touch
-    GameObject& card = Element(scene, "Card", root.transform(), {{0.5f, 0.5f}, {0, 0}, {760, 1200}});
+    GameObject& card = Element(scene, "Card", root.transform(), pausecard::kCard);
     Image(card, paneltuning::kCardColor, 60);
-    Label(Element(scene, "Title", card.transform(), {{0.5f, 0.5f}, {0, 455}, {700, 120}}), "PAUSED", 92)
+    Label(Element(scene, "Title", card.transform(), pausecard::kTitle), "PAUSED", 92)
         .SetColor(tuning::kAccentColor);
-    engine::UiButton& resume =
-        CardButton(scene, card.transform(), "Resume", "RESUME", 285, paneltuning::kCollectColor);
-    engine::UiButton& restart =
-        CardButton(scene, card.transform(), "Restart Level", "RESTART", 115, tuning::kPanelColor);
+    engine::UiButton& resume = CardButton(scene, card.transform(), "Resume", "RESUME", pausecard::kResumeY,
+                                          paneltuning::kCollectColor);
+    engine::UiButton& restart = CardButton(scene, card.transform(), "Restart Level", "RESTART",
+                                           pausecard::kRestartY, tuning::kPanelColor);
 
     // On an object of its own: the panel and the button it shows and hides come and go.
     auto& panel = scene.CreateObject("Pause Controller").AddComponent<PausePanel>();
@@ -447,12 +433,12 @@ PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, const Switch& hapti
     panel._pauseButton = &button;
     std::array<engine::UiButton*, 3> presses{};
     panel._switches = {
-        CardSwitch(scene, card.transform(), "Haptics Switch", "HAPTICS", -55, haptic, icons::HapticOn(),
-                   icons::HapticOff(), presses[0]),
-        CardSwitch(scene, card.transform(), "Sound Switch", "SOUND", -225, sound, icons::SoundOn(),
-                   icons::SoundOff(), presses[1]),
-        CardSwitch(scene, card.transform(), "Music Switch", "MUSIC", -395, music, icons::MusicOn(),
-                   icons::MusicOff(), presses[2]),
+        CardSwitch(scene, card.transform(), "Haptics Switch", "HAPTICS", pausecard::kHapticsY, haptic,
+                   icons::HapticOn(), icons::HapticOff(), presses[0]),
+        CardSwitch(scene, card.transform(), "Sound Switch", "SOUND", pausecard::kSoundY, sound,
+                   icons::SoundOn(), icons::SoundOff(), presses[1]),
+        CardSwitch(scene, card.transform(), "Music Switch", "MUSIC", pausecard::kMusicY, music,
+                   icons::MusicOn(), icons::MusicOff(), presses[2]),
     };
     for (size_t i = 0; i < presses.size(); ++i)
         presses[i]->onClick.Subscribe(panel, [&panel, i] { panel.ToggleSwitch(i); });
@@ -483,13 +469,9 @@ Screens BuildScreens(Scene& scene) {
     GameObject& menu = Stretched(scene, "Main Menu", canvas);
     // Title and "tap to play" under the HUD, the upgrades and the hint along the foot: the camera
     // frames the level in the band between (ScreenLayout.h).
-    using namespace screenlayout;
-    GameObject& title = Element(scene, "Title", menu.transform(),
-                                {{0.5f, 1.0f}, {0, -(kTitleTop + kTitleHeight / 2)}, {1000, kTitleHeight}});
+    GameObject& title = Element(scene, "Title", menu.transform(), mainmenu::kTitle);
     Label(title, "WALLOP", 150).SetColor(tuning::kAccentColor);
-    Label(Element(scene, "Play", menu.transform(),
-                  {{0.5f, 1.0f}, {0, -(kPlayTop + kPlayHeight / 2)}, {900, kPlayHeight}}),
-          "TAP TO PLAY", 76);
+    Label(Element(scene, "Play", menu.transform(), mainmenu::kTapToPlay), "TAP TO PLAY", 76);
     auto& menuPopup = menu.AddComponent<MainMenuPopup>();
     menuPopup._pointerDownHandler = &menu.AddComponent<PointerDownHandler>();
     screens.upgradePanel = &BuildUpgradePanel(scene, menu.transform(), screens.earningsHeader);
@@ -497,21 +479,17 @@ Screens BuildScreens(Scene& scene) {
     screens.mainMenu = &menuPopup;
 
     // Just above the upgrades, below the characters' feet: the hand beside the words, not under them.
-    GameObject& tutorial = Element(scene, "Tutorial", canvas,
-                                   {{0.5f, 0.0f},
-                                    {0, screenlayout::kHintBottom + screenlayout::kHintHeight / 2},
-                                    {960, screenlayout::kHintHeight}});
+    GameObject& tutorial = Element(scene, "Tutorial", canvas, mainmenu::kHint);
     Image(tutorial, {0.1f, 0.13f, 0.28f, 0.6f}, 40);
-    Image(Element(scene, "Hand", tutorial.transform(), {{0.0f, 0.5f}, {80, 0}, {88, 88}}),
-          engine::Color::White())
+    Image(Element(scene, "Hand", tutorial.transform(), mainmenu::kHintHand), engine::Color::White())
         .SetSprite(Keep(icons::Hand()));
-    Label(Element(scene, "Hint", tutorial.transform(), {{0.0f, 0.5f}, {145 + 385, 0}, {770, 110}}),
-          "Drag to aim, let go to throw", 50);
+    Label(Element(scene, "Hint", tutorial.transform(), mainmenu::kHintWords), "Drag to aim, let go to throw",
+          50);
     tutorial.SetActive(false);
 
     // Above the menu, so the switches take touches there: level label, progress bar, restart
     // (top left, in play only), music, sound and haptics switches.
-    GameObject& level = Element(scene, "Level", canvas, {{0.5f, 1.0f}, {0, -140}, {600, 120}});
+    GameObject& level = Element(scene, "Level", canvas, hud::kLevelLabel);
     auto& levelText = level.AddComponent<LevelText>();
     levelText._levelText = &Label(level, "Lv. 1", 84);
 
@@ -520,11 +498,10 @@ Screens BuildScreens(Scene& scene) {
     progress._defaultProgressController = progress._multiplayerProgressController = bar.controller;
     screens.progressShares = bar.shares;
 
-    using screenlayout::kScoreWidth;
     const ScoreGroup player = BuildScoreGroup(scene, canvas, "Player Score", {0.0f, 1.0f},
-                                              20 + kScoreWidth / 2, tuning::kPlayerColor);
-    const ScoreGroup bot =
-        BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f}, -(20 + kScoreWidth / 2), tuning::kBotColor);
+                                              kScoreSideInset + kScoreWidth / 2, tuning::kPlayerColor);
+    const ScoreGroup bot = BuildScoreGroup(scene, canvas, "Bot Score", {1.0f, 1.0f},
+                                           -(kScoreSideInset + kScoreWidth / 2), tuning::kBotColor);
     player.name->SetText(paneltuning::kPlayerName);
     screens.botNameLabels.push_back(bot.name);
     auto& leader = canvasObject.AddComponent<LeaderMark>();
@@ -537,27 +514,26 @@ Screens BuildScreens(Scene& scene) {
     screens.botBaskets = bot.baskets;
     screens.botScore = bot.group;
 
-    GameObject& restart = Element(scene, "Restart", canvas, {{0.0f, 1.0f}, {120, -140}, {150, 150}});
+    GameObject& restart = Element(scene, "Restart", canvas, hud::kRestart);
     Image(restart, tuning::kPanelColor, 75);
     auto& restartButton = restart.AddComponent<engine::UiButton>();
-    Image(Element(scene, "Icon", restart.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}}),
-          engine::Color::White())
+    Image(Element(scene, "Icon", restart.transform(), hud::kButtonIcon), engine::Color::White())
         .SetSprite(Keep(icons::Restart()));
 
     // Sound beside haptics on the right; music beside restart on the left, the row's last room.
-    const Switch haptic = BuildSwitch(scene, canvas, "Haptics", {{1.0f, 1.0f}, {-120, -140}, {150, 150}},
-                                      icons::HapticOn(), icons::HapticOff());
-    const Switch sound = BuildSwitch(scene, canvas, "Sound", {{1.0f, 1.0f}, {-290, -140}, {150, 150}},
-                                     icons::SoundOn(), icons::SoundOff());
-    const Switch music = BuildSwitch(scene, canvas, "Music", {{0.0f, 1.0f}, {290, -140}, {150, 150}},
-                                     icons::MusicOn(), icons::MusicOff());
+    const Switch haptic =
+        BuildSwitch(scene, canvas, "Haptics", hud::kHaptics, icons::HapticOn(), icons::HapticOff());
+    const Switch sound =
+        BuildSwitch(scene, canvas, "Sound", hud::kSound, icons::SoundOn(), icons::SoundOff());
+    const Switch music =
+        BuildSwitch(scene, canvas, "Music", hud::kMusic, icons::MusicOn(), icons::MusicOff());
 
     // The panels come before the coin counter, so the counter stays bright above their backdrop
     // while the coins fly into it.
     // Over the wall's middle, under the panels that come after it.
-    GameObject& banner = Element(scene, "Win Banner", canvas, {{0.5f, 0.55f}, {0, 0}, {1000, 260}});
+    GameObject& banner = Element(scene, "Win Banner", canvas, mainmenu::kWinBanner);
     Image(banner, {0.10f, 0.13f, 0.28f, 0.72f}, 60);
-    Label(Element(scene, "Text", banner.transform(), {{0.5f, 0.5f}, {0, 0}, {960, 220}}), "YOU WIN!", 150)
+    Label(Element(scene, "Text", banner.transform(), mainmenu::kWinBannerText), "YOU WIN!", 150)
         .SetColor(tuning::kAccentColor);
     canvasObject.AddComponent<WinBanner>()._banner = &banner;
 
@@ -583,7 +559,7 @@ Screens BuildScreens(Scene& scene) {
     screens.gameOver = &gameOver;
 
     // For developers, over everything in the bottom-left corner.
-    GameObject& frameTimes = Element(scene, "Frame Times", canvas, {{0.0f, 0.0f}, {250, 40}, {480, 60}});
+    GameObject& frameTimes = Element(scene, "Frame Times", canvas, hud::kFrameTimes);
     Image(frameTimes, {0.0f, 0.0f, 0.0f, 0.6f}, 10);
     auto& overlay = canvasObject.AddComponent<FrameTimeOverlay>();
     overlay._panel = &frameTimes;
