@@ -15,8 +15,6 @@ public:
     /// trauma = clamp(trauma + stress, 0, 1).
     void InduceStress(float stress);
     void AddSmallTrauma() { InduceStress(_smallTrauma); }
-    void AddMiddleTrauma() { InduceStress(_middleTrauma); }
-    void AddBigTrauma() { InduceStress(_bigTrauma); }
     /// trauma raised to traumaExponent: the share of the largest shake shown now.
     float Shake() const;
 
@@ -28,8 +26,6 @@ public:
     float recoverySpeed = 1.5f;
     float traumaExponent = 2.0f;
     float _smallTrauma = 0.3f;
-    float _middleTrauma = 0.6f;
-    float _bigTrauma = 1.0f;
     /// Noise seed, drawn in [0, 1] at creation.
     float seed = 0.0f;
     float trauma = 0.0f;

@@ -15,9 +15,6 @@ public:
     virtual void Show();
     virtual void Hide();
 
-    void SetPopupShownCallback(std::function<void()> callback) { PopupShownCallback = std::move(callback); }
-    void SetPopupHiddenCallback(std::function<void()> callback) { PopupHiddenCallback = std::move(callback); }
-
 protected:
     virtual void SetIsShown(bool isShown) { _isShown = isShown; }
     virtual void OnShow() {}

@@ -28,10 +28,6 @@ void CoinUIUpdater::OnCoinUpdated() {
                            .SetLink(gameObject());
 }
 
-void CoinUIUpdater::AddDebugMoney() {
-    _playerCoinManager->AddMoneyForDebug(kDebugGift);
-}
-
 void CoinUIUpdater::Show(int coins) {
     _scoreUIController->SetText(PlayerCoinManager::Minify(coins));
 }

@@ -18,8 +18,6 @@ public:
     /// A running count jumps to its end; the new one runs from the wallet's previous total to its
     /// total, short for small changes.
     void OnCoinUpdated();
-    /// For a debug control: asks the wallet for its debug gift.
-    void AddDebugMoney();
 
     ScoreUIController* _scoreUIController = nullptr;
 
@@ -27,7 +25,6 @@ public:
     static constexpr int kSmallChange = 10;
     static constexpr float kSmallChangeDuration = 0.3f;
     static constexpr float kLargeChangeDuration = 1.0f;
-    static constexpr int kDebugGift = 1000;
 
 private:
     void Show(int coins);

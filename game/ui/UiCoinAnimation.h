@@ -20,7 +20,6 @@ public:
     /// be the first or last to arrive; with one coin, lastReached runs first). With no coin to
     /// play, both run at once, first then last: callers credit and close through them.
     void PlayAnim(bool isRewardMultiplied, Callback firstReached, Callback lastReached);
-    float FlightDuration() const { return _flightDuration; }
 
     engine::RectTransform* _coinPosition = nullptr;
     engine::RectTransform* _flightDestination = nullptr;
