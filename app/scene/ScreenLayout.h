@@ -148,4 +148,31 @@ constexpr Place kSwitchWord{{0.5f, 0.5f}, {60, 0}, {380, 150}};
 constexpr Place kSwitchIcon{{0.0f, 0.5f}, {100, 0}, {96, 96}};
 }  // namespace pausecard
 
+/// Text heights, largest first.
+namespace text {
+/// The menu's title and the win banner.
+constexpr float kHeadline = 150.0f;
+/// The reward on a level-end card, and a side's bricks in its score group.
+constexpr float kReward = 110.0f;
+constexpr float kBrickCount = 100.0f;
+/// A card's title ("LEVEL CLEARED!", "PAUSED").
+constexpr float kCardTitle = 92.0f;
+constexpr float kLevel = 84.0f;
+/// What to press: "TAP TO PLAY", "COLLECT".
+constexpr float kCall = 76.0f;
+constexpr float kCardButton = 70.0f;
+/// The names on a level-end card and the words of the pause card's switches.
+constexpr float kCardWord = 62.0f;
+constexpr float kCoinBalance = 56.0f;
+constexpr float kVs = 54.0f;
+constexpr float kHint = 50.0f;
+constexpr float kPrice = 50.0f;
+constexpr float kPercent = 48.0f;
+constexpr float kUpgradeLevel = 44.0f;
+constexpr float kUpgradeHeader = 38.0f;
+constexpr float kScoreName = 38.0f;
+/// The developers' frame times.
+constexpr float kFrameTimes = 36.0f;
+}  // namespace text
+
 }  // namespace screenlayout

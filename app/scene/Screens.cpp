@@ -127,13 +127,13 @@ ScoreGroup BuildScoreGroup(Scene& scene, Transform& canvas, const char* name, en
     mark.SetActive(false);
     score.leaderMark = &mark;
     GameObject& title = Element(scene, "Name", group.transform(), scoregroup::kName);
-    score.name = &Label(title, "", 38);
+    score.name = &Label(title, "", text::kScoreName);
     score.name->SetColor(palette::Lighter(color, 0.45f));
 
     Image(Element(scene, "Brick", group.transform(), scoregroup::kBrick), color, 6);
     auto& bricks = group.AddComponent<DemolishScorePanel>();
     GameObject& count = Element(scene, "Count", group.transform(), scoregroup::kCount);
-    bricks._scoreText = &Label(count, "0", 100);
+    bricks._scoreText = &Label(count, "0", text::kBrickCount);
     bricks._scoreText->SetColor(palette::Lighter(color, 0.35f));
     score.bricks = &bricks;
 
@@ -169,7 +169,7 @@ engine::RectTransform& BuildCoinCounter(Scene& scene, Transform& canvas) {
     auto& score = counter.AddComponent<ScoreUIController>();
     score.type = ScoreType::Coin;
     score._imageTransform = &icon.transform();
-    score._scoreText = &Label(amount, "0", 56);
+    score._scoreText = &Label(amount, "0", text::kCoinBalance);
     score._scoreText->SetColor(palette::Lighter(paneltuning::kCoinColor, 0.3f));
     counter.AddComponent<CoinUIUpdater>()._scoreUIController = &score;
     canvas.gameObject().AddComponent<ScoreGroupUIController>()._scoreUIControllers.push_back(&score);
@@ -185,10 +185,10 @@ UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const c
     auto& button = root.AddComponent<UpgradeButton>();
     button._upgradeButton = &root.AddComponent<engine::UiButton>();
     GameObject& headerText = Element(scene, "Header", root.transform(), upgrade::kHeader);
-    button._headerText = &Label(headerText, header, 38);
+    button._headerText = &Label(headerText, header, text::kUpgradeHeader);
     Image(Element(scene, "Icon", root.transform(), upgrade::kIcon), engine::Color::White()).SetSprite(sprite);
     GameObject& levelText = Element(scene, "Upgrade Level", root.transform(), upgrade::kLevel);
-    button._levelText = &Label(levelText, "Lvl 1", 44);
+    button._levelText = &Label(levelText, "Lvl 1", text::kUpgradeLevel);
 
     GameObject& pill = Element(scene, "Price", root.transform(), upgrade::kPrice);
     Image(pill, paneltuning::kUnaffordableColor, 38);
@@ -198,7 +198,7 @@ UpgradeButton& BuildUpgradeButton(Scene& scene, Transform& row, float x, const c
     Image(Element(scene, "Coin", pill.transform(), upgrade::kPriceCoin), paneltuning::kCoinColor)
         .SetSprite(CoinSprite());
     GameObject& amount = Element(scene, "Amount", pill.transform(), upgrade::kPriceAmount);
-    button._coinAmount = &Label(amount, "0", 50);
+    button._coinAmount = &Label(amount, "0", text::kPrice);
 
     // The video purchase is off: its display stays hidden, its marks switched off.
     GameObject& rvPart = Element(scene, "Video", root.transform(), upgrade::kPrice);
@@ -278,8 +278,8 @@ ResultRow BuildResultRow(Scene& scene, Transform& group, const char* name, float
     result.bar = &bar.AddComponent<LevelProgressController>();
     result.bar->_levelSlider = &slider;
 
-    result.percent = &Label(Element(scene, "Percent", row.transform(), resultrow::kPercent), "0%", 48,
-                            engine::TextAlign::Left);
+    result.percent = &Label(Element(scene, "Percent", row.transform(), resultrow::kPercent), "0%",
+                            text::kPercent, engine::TextAlign::Left);
     return result;
 }
 
@@ -298,16 +298,17 @@ Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, con
     GameObject& card = Element(scene, "Card", root.transform(), levelend::kCard);
     Image(card, paneltuning::kCardColor, 60);
     engine::UiLabel& titleText =
-        Label(Element(scene, "Title", card.transform(), levelend::kTitle), title, 92);
+        Label(Element(scene, "Title", card.transform(), levelend::kTitle), title, text::kCardTitle);
     titleText.SetColor(titleColor);
     if (titleLabel) *titleLabel = &titleText;
 
     GameObject& player = Element(scene, "Player Name", card.transform(), levelend::kPlayerName);
-    Label(player, paneltuning::kPlayerName, 62).SetColor(palette::Lighter(tuning::kPlayerColor, 0.3f));
+    Label(player, paneltuning::kPlayerName, text::kCardWord)
+        .SetColor(palette::Lighter(tuning::kPlayerColor, 0.3f));
     GameObject& vs = Element(scene, "VS", card.transform(), levelend::kVs);
-    Label(vs, "VS", 54).SetColor(tuning::kAccentColor);
+    Label(vs, "VS", text::kVs).SetColor(tuning::kAccentColor);
     GameObject& bot = Element(scene, "Bot Name", card.transform(), levelend::kBotName);
-    botNameLabels.push_back(&Label(bot, "", 62));
+    botNameLabels.push_back(&Label(bot, "", text::kCardWord));
     botNameLabels.back()->SetColor(palette::Lighter(tuning::kBotColor, 0.3f));
 
     GameObject& results = Element(scene, "Results", card.transform(), levelend::kResults);
@@ -321,12 +322,12 @@ Panel& BuildLevelEndPanel(Scene& scene, Transform& canvas, const char* name, con
     Image(Element(scene, "Coin", reward.transform(), levelend::kRewardCoin), paneltuning::kCoinColor)
         .SetSprite(coin);
     GameObject& amount = Element(scene, "Amount", reward.transform(), levelend::kRewardAmount);
-    engine::UiLabel& rewardText = Label(amount, "0", 110);
+    engine::UiLabel& rewardText = Label(amount, "0", text::kReward);
     rewardText.SetColor(palette::Lighter(paneltuning::kCoinColor, 0.3f));
 
     GameObject& collect = Element(scene, "Collect", card.transform(), levelend::kCollect);
     Image(collect, paneltuning::kCollectColor, 75);
-    Label(collect, "COLLECT", 76);
+    Label(collect, "COLLECT", text::kCall);
     button = &collect.AddComponent<engine::UiButton>();
 
     // Last on the card, so the coins pass over all of it; each starts on the reward and sprays around above
@@ -384,7 +385,7 @@ engine::UiButton& CardButton(Scene& scene, Transform& card, const char* name, co
                              engine::Color color) {
     GameObject& button = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, pausecard::kRowSize});
     Image(button, color, 75);
-    Label(button, word, 70);
+    Label(button, word, text::kCardButton);
     return button.AddComponent<engine::UiButton>();
 }
 
@@ -395,7 +396,7 @@ PausePanel::MirroredSwitch CardSwitch(Scene& scene, Transform& card, const char*
                                       std::shared_ptr<engine::Texture> offIcon, engine::UiButton*& press) {
     GameObject& row = Element(scene, name, card, {{0.5f, 0.5f}, {0, y}, pausecard::kRowSize});
     Image(row, tuning::kPanelColor, 75);
-    Label(Element(scene, "Word", row.transform(), pausecard::kSwitchWord), word, 62);
+    Label(Element(scene, "Word", row.transform(), pausecard::kSwitchWord), word, text::kCardWord);
     GameObject& on = Element(scene, "On", row.transform(), pausecard::kSwitchIcon);
     Image(on, engine::Color::White()).SetSprite(Keep(std::move(onIcon)));
     GameObject& off = Element(scene, "Off", row.transform(), pausecard::kSwitchIcon);
@@ -420,7 +421,7 @@ PausePanel& BuildPausePanel(Scene& scene, Transform& canvas, const Switch& hapti
     root.AddComponent<engine::PointerDownArea>();  // play underneath takes no touch
     GameObject& card = Element(scene, "Card", root.transform(), pausecard::kCard);
     Image(card, paneltuning::kCardColor, 60);
-    Label(Element(scene, "Title", card.transform(), pausecard::kTitle), "PAUSED", 92)
+    Label(Element(scene, "Title", card.transform(), pausecard::kTitle), "PAUSED", text::kCardTitle)
         .SetColor(tuning::kAccentColor);
     engine::UiButton& resume = CardButton(scene, card.transform(), "Resume", "RESUME", pausecard::kResumeY,
                                           paneltuning::kCollectColor);
@@ -470,8 +471,8 @@ Screens BuildScreens(Scene& scene) {
     // Title and "tap to play" under the HUD, the upgrades and the hint along the foot: the camera
     // frames the level in the band between (ScreenLayout.h).
     GameObject& title = Element(scene, "Title", menu.transform(), mainmenu::kTitle);
-    Label(title, "WALLOP", 150).SetColor(tuning::kAccentColor);
-    Label(Element(scene, "Play", menu.transform(), mainmenu::kTapToPlay), "TAP TO PLAY", 76);
+    Label(title, "WALLOP", text::kHeadline).SetColor(tuning::kAccentColor);
+    Label(Element(scene, "Play", menu.transform(), mainmenu::kTapToPlay), "TAP TO PLAY", text::kCall);
     auto& menuPopup = menu.AddComponent<MainMenuPopup>();
     menuPopup._pointerDownHandler = &menu.AddComponent<PointerDownHandler>();
     screens.upgradePanel = &BuildUpgradePanel(scene, menu.transform(), screens.earningsHeader);
@@ -484,14 +485,14 @@ Screens BuildScreens(Scene& scene) {
     Image(Element(scene, "Hand", tutorial.transform(), mainmenu::kHintHand), engine::Color::White())
         .SetSprite(Keep(icons::Hand()));
     Label(Element(scene, "Hint", tutorial.transform(), mainmenu::kHintWords), "Drag to aim, let go to throw",
-          50);
+          text::kHint);
     tutorial.SetActive(false);
 
     // Above the menu, so the switches take touches there: level label, progress bar, restart
     // (top left, in play only), music, sound and haptics switches.
     GameObject& level = Element(scene, "Level", canvas, hud::kLevelLabel);
     auto& levelText = level.AddComponent<LevelText>();
-    levelText._levelText = &Label(level, "Lv. 1", 84);
+    levelText._levelText = &Label(level, "Lv. 1", text::kLevel);
 
     const ProgressBarParts bar = ProgressBar(scene, canvas);
     auto& progress = canvasObject.AddComponent<MainPlayerProgressHandler>();
@@ -533,7 +534,7 @@ Screens BuildScreens(Scene& scene) {
     // Over the wall's middle, under the panels that come after it.
     GameObject& banner = Element(scene, "Win Banner", canvas, mainmenu::kWinBanner);
     Image(banner, {0.10f, 0.13f, 0.28f, 0.72f}, 60);
-    Label(Element(scene, "Text", banner.transform(), mainmenu::kWinBannerText), "YOU WIN!", 150)
+    Label(Element(scene, "Text", banner.transform(), mainmenu::kWinBannerText), "YOU WIN!", text::kHeadline)
         .SetColor(tuning::kAccentColor);
     canvasObject.AddComponent<WinBanner>()._banner = &banner;
 
@@ -563,7 +564,7 @@ Screens BuildScreens(Scene& scene) {
     Image(frameTimes, {0.0f, 0.0f, 0.0f, 0.6f}, 10);
     auto& overlay = canvasObject.AddComponent<FrameTimeOverlay>();
     overlay._panel = &frameTimes;
-    overlay._text = &Label(frameTimes, "", 36);
+    overlay._text = &Label(frameTimes, "", text::kFrameTimes);
     screens.frameTimes = &overlay;
 
     GameObject& controllerObject = scene.CreateObject("UI Controller");
