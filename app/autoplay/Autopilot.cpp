@@ -168,7 +168,8 @@ Autopilot::Target Autopilot::ChooseTarget() {
 
 Autopilot::Target Autopilot::DensestBrick() const {
     // The wall's bricks still standing, in the order it was built (its builder's node holds them all).
-    std::vector<glm::vec3> standing;
+    std::vector<glm::vec3>& standing = standing_;
+    standing.clear();
     if (const auto* wall = scene_.FindObjectOfType<WallCubeCreator>(); wall && wall->_container)
         for (const engine::Transform* child : wall->_container->transform().children()) {
             const engine::GameObject& brick = child->gameObject();
@@ -187,10 +188,14 @@ Autopilot::Target Autopilot::DensestBrick() const {
     };
     glm::ivec2 cells(1);
     for (const glm::vec3& p : standing) cells = glm::max(cells, cellOf(p) + 1);
-    std::vector<uint32_t> first(static_cast<size_t>(cells.x * cells.y) + 1, 0), inCell(standing.size());
+    std::vector<uint32_t>& first = cellStart_;
+    std::vector<uint32_t>& inCell = inCell_;
+    std::vector<uint32_t>& next = cellNext_;
+    first.assign(static_cast<size_t>(cells.x * cells.y) + 1, 0);
+    inCell.resize(standing.size());
     for (const glm::vec3& p : standing) ++first[static_cast<size_t>(cellOf(p).y * cells.x + cellOf(p).x) + 1];
     for (size_t c = 1; c < first.size(); ++c) first[c] += first[c - 1];
-    std::vector<uint32_t> next(first.begin(), first.end() - 1);
+    next.assign(first.begin(), first.end() - 1);
     for (uint32_t i = 0; i < standing.size(); ++i)
         inCell[next[static_cast<size_t>(cellOf(standing[i]).y * cells.x + cellOf(standing[i]).x)]++] = i;
     // A sample keeps the count cheap on big walls; the densest spot of it is good enough to aim at.

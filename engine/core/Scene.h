@@ -151,8 +151,13 @@ private:
     template <class F>
     void Guard(Component& component, const char* callback, F&& call);
 
+    /// Every object depth first, parents before children, until visit returns false; nothing allocated, so a
+    /// find costs no allocation in a frame.
     template <class F>
     void VisitAll(bool includeInactive, F& visit) const;
+    /// The same from one transform down; false once visit has stopped the walk.
+    template <class F>
+    static bool VisitFrom(Transform& transform, bool includeInactive, F& visit);
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // storage; order is not meaningful
     std::vector<Transform*> roots_;
@@ -183,17 +188,18 @@ private:
 
 template <class F>
 void Scene::VisitAll(bool includeInactive, F& visit) const {
-    for (Transform* root : roots_) {
-        std::vector<Transform*> stack{root};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            GameObject& object = t->gameObject();
-            if (!includeInactive && !object.activeInHierarchy()) continue;
-            if (!visit(object)) return;
-            for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
-        }
-    }
+    for (Transform* root : roots_)
+        if (!VisitFrom(*root, includeInactive, visit)) return;
+}
+
+template <class F>
+bool Scene::VisitFrom(Transform& transform, bool includeInactive, F& visit) {
+    GameObject& object = transform.gameObject();
+    if (!includeInactive && !object.activeInHierarchy()) return true;
+    if (!visit(object)) return false;
+    for (Transform* child : transform.children())
+        if (!VisitFrom(*child, includeInactive, visit)) return false;
+    return true;
 }
 
 template <class T>

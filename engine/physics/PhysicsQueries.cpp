@@ -73,7 +73,9 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
 };
 
 struct Candidates final : btBroadphaseRayCallback {
-    Candidates(const Segment& s, uint32_t mask, QueryTriggers t) : layerMask(mask), triggers(t) {
+    Candidates(const Segment& s, uint32_t mask, QueryTriggers t, std::vector<const btCollisionObject*>& found)
+        : layerMask(mask), triggers(t), objects(found) {
+        objects.clear();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = s.direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / s.direction[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0;
@@ -89,7 +91,7 @@ struct Candidates final : btBroadphaseRayCallback {
 
     uint32_t layerMask;
     QueryTriggers triggers;
-    std::vector<const btCollisionObject*> objects;
+    std::vector<const btCollisionObject*>& objects;
 };
 
 // The sphere moving along the segment against a ball: when it first touches it, in closed form.
@@ -192,18 +194,26 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
                                                     const Vector3& direction, float maxDistance,
                                                     uint32_t layerMask, QueryTriggers triggers) {
+    std::vector<RaycastHit> hits;
+    SphereCastAll(hits, origin, radius, direction, maxDistance, layerMask, triggers);
+    return hits;
+}
+
+void PhysicsWorld::SphereCastAll(std::vector<RaycastHit>& hits, const Vector3& origin, float radius,
+                                 const Vector3& direction, float maxDistance, uint32_t layerMask,
+                                 QueryTriggers triggers) {
     SyncTransforms();
     const bool moving = direction != Vector3(0.0f) && maxDistance > 0;
     const Segment s{ToBullet(origin), moving ? ToBullet(glm::normalize(direction)) : btVector3(0, 0, 1),
                     moving ? std::min(maxDistance, kMaxQueryDistance) : 0.0f, std::max(radius, 0.0f)};
     const btVector3 grow(s.radius, s.radius, s.radius);
-    Candidates candidates(s, layerMask, triggers);
+    Candidates candidates(s, layerMask, triggers, candidates_);
     if (s.length > 0)
         bullet_->broadphase().rayTest(s.from, s.from + s.direction * s.length, candidates, -grow, grow);
     else
         bullet_->broadphase().aabbTest(s.from - grow, s.from + grow, candidates);
 
-    std::vector<RaycastHit> hits;
+    hits.clear();
     auto test = [&](Collider* c, const btCollisionShape& shape, const btTransform& placement) {
         RaycastHit hit;
         if (!c || !Accepts(*c, layerMask, triggers) || !Sweep(s, shape, placement, hit)) return;
@@ -224,7 +234,6 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.collider->serial_ < b.collider->serial_;
     });
-    return hits;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,

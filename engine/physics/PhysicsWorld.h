@@ -66,6 +66,11 @@ public:
     std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                           float maxDistance, uint32_t layerMask = kAllLayers,
                                           QueryTriggers triggers = QueryTriggers::Collide);
+    /// The same into hits (cleared first), whose room a caller keeps from one sweep to the next so that a
+    /// sweep a frame allocates nothing.
+    void SphereCastAll(std::vector<RaycastHit>& hits, const Vector3& origin, float radius,
+                       const Vector3& direction, float maxDistance, uint32_t layerMask = kAllLayers,
+                       QueryTriggers triggers = QueryTriggers::Collide);
     /// Every collider touching the sphere.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, uint32_t layerMask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide);
@@ -143,6 +148,7 @@ private:
     std::unique_ptr<FixedTree> fixed_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<ContactEvent> events_;
+    std::vector<const btCollisionObject*> candidates_;  // a sweep's broadphase finds, its room kept
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, 32> masks_;
     std::vector<Handle<Collider>> attachQueue_;

@@ -63,8 +63,9 @@ void BallController::ExplodeWalls() {
     const float hitRadius = _ballSizeController->GetSize() * kHitRadiusFactor;
     const float speed = glm::length(_currentVelocity);
     const float reach = _affectRadiusFactor.Evaluate(_upgradeFactor) * speed;
-    const std::vector<engine::RaycastHit> hits = scene().System<engine::PhysicsWorld>().SphereCastAll(
-        transform().position(), hitRadius, _currentVelocity / speed, reach, Layers::DefaultMask);
+    std::vector<engine::RaycastHit>& hits = _blastHits;
+    scene().System<engine::PhysicsWorld>().SphereCastAll(hits, transform().position(), hitRadius,
+                                                         _currentVelocity / speed, reach, Layers::DefaultMask);
 
     // Counted before any brick moves: the counters see the blast as it was found.
     HitBrickWallEvent.Raise(static_cast<int>(hits.size()));

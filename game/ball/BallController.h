@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Event.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"
+#include "engine/physics/Collision.h"
 #include "game/flow/ResettableBehaviour.h"
 
 namespace engine {
@@ -90,4 +92,5 @@ private:
     glm::vec3 _initialPosition{0.0f};
     bool _isPassedThroughBasket = false;
     float _initialZPosition = 0.0f;
+    std::vector<engine::RaycastHit> _blastHits;  // kept between blasts: a blast allocates no list
 };

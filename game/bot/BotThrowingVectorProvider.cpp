@@ -119,9 +119,9 @@ glm::vec3 BotThrowingVectorProvider::GetDirectionWithMostCountOfBricks() {
     size_t bestCount = 0;
     for (int i = 0; i < kBrickSamples; ++i) {
         const glm::vec3 sample = RandomDirection();
-        const size_t count =
-            physics.SphereCastAll(origin, kBrickSweepRadius, sample, kBrickSweepDistance, Layers::DefaultMask)
-                .size();
+        physics.SphereCastAll(_sweepHits, origin, kBrickSweepRadius, sample, kBrickSweepDistance,
+                              Layers::DefaultMask);
+        const size_t count = _sweepHits.size();
         if (count > bestCount) {
             best = sample;
             bestCount = count;

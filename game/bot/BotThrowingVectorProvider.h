@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Collision.h"
 #include "game/ball/BallFlight.h"
 #include "game/bot/AIDirectionType.h"
 #include "game/bot/DirectionSettings.h"
@@ -77,4 +80,5 @@ private:
 
     DirectionSettings _currentDirectionSettings;
     FloatRange _currentForceRange;
+    std::vector<engine::RaycastHit> _sweepHits;  // kept between sweeps: aiming allocates nothing
 };
