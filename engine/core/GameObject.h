@@ -51,6 +51,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// Calls visit on each of them in the same order, with no list made.
+    template <class T, class F>
+    void VisitComponentsInChildren(F&& visit, bool includeInactive = false) const;
     /// Searches this object, then its ancestors.
     template <class T>
     T* GetComponentInParent() const;
@@ -150,6 +153,15 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     };
     VisitTree<T>(*this, includeInactive, all);
     return found;
+}
+
+template <class T, class F>
+void GameObject::VisitComponentsInChildren(F&& visit, bool includeInactive) const {
+    auto all = [&](T* c) {
+        visit(c);
+        return true;
+    };
+    VisitTree<T>(*this, includeInactive, all);
 }
 
 template <class T>

@@ -268,12 +268,12 @@ void Scene::FlushDestroyed() {
     }
     // OnDestroy may destroy more; keep going until nothing is pending.
     while (!pendingDestroyComponents_.empty() || !pendingDestroyObjects_.empty()) {
-        auto components = std::move(pendingDestroyComponents_);
-        pendingDestroyComponents_.clear();
-        for (auto& handle : components) DestroyImmediate(handle.Get());
-        auto objects = std::move(pendingDestroyObjects_);
-        pendingDestroyObjects_.clear();
-        for (auto& handle : objects) DestroyImmediate(handle.Get());
+        destroyingComponents_.swap(pendingDestroyComponents_);
+        for (auto& handle : destroyingComponents_) DestroyImmediate(handle.Get());
+        destroyingComponents_.clear();
+        destroyingObjects_.swap(pendingDestroyObjects_);
+        for (auto& handle : destroyingObjects_) DestroyImmediate(handle.Get());
+        destroyingObjects_.clear();
     }
 }
 

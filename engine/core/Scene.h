@@ -166,6 +166,9 @@ private:
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<GameObject>> pendingDestroyObjects_;
     std::vector<Handle<Component>> pendingDestroyComponents_;
+    // The round FlushDestroyed works through, while OnDestroy queues more: both lists keep their room.
+    std::vector<Handle<GameObject>> destroyingObjects_;
+    std::vector<Handle<Component>> destroyingComponents_;
     struct TimedDestroy {
         double time;
         Handle<GameObject> object;

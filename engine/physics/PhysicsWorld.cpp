@@ -139,8 +139,9 @@ void PhysicsWorld::Register(Rigidbody& body) {
     body.watch_->body = &body;
     QueueRefile(body);
     // Colliders already in the world below it now ride on it.
-    for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>())
+    body.gameObject().VisitComponentsInChildren<Collider>([&](Collider* c) {
         if (c->mode_ != Collider::Mode::Out && c->body_ != &body && NearestBody(*c) == &body) QueueAttach(*c);
+    });
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -157,9 +158,10 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     body.body_->setAngularVelocity(btVector3(0, 0, 0));
     body.body_->clearForces();
     // Its colliders find their place again: static, or on a body further up.
-    std::vector<Collider*> riders = body.solids_;
-    riders.insert(riders.end(), body.triggers_.begin(), body.triggers_.end());
-    for (Collider* c : riders) QueueAttach(*c);
+    riders_.assign(body.solids_.begin(), body.solids_.end());  // queueing takes each off the body's lists
+    riders_.insert(riders_.end(), body.triggers_.begin(), body.triggers_.end());
+    for (Collider* c : riders_) QueueAttach(*c);
+    riders_.clear();
     TransformWatch& watch = *body.watch_;
     watch.body = nullptr;
     body.watch_ = nullptr;
@@ -396,23 +398,23 @@ void PhysicsWorld::SyncTransforms() {
         RefileEverything();
     }
     while (!attachQueue_.empty() || !watchQueue_.empty() || !refileQueue_.empty()) {
-        const auto attach = std::move(attachQueue_);
-        attachQueue_.clear();
-        for (const auto& handle : attach)
+        attachBatch_.swap(attachQueue_);  // what this round attaches may queue more
+        for (const auto& handle : attachBatch_)
             if (Collider* c = handle.Get(); c && c->attachQueued_) {
                 c->attachQueued_ = false;
                 if (c->mode_ == Collider::Mode::Pending) Attach(*c);
             }
+        attachBatch_.clear();
         for (size_t i = 0; i < watchQueue_.size(); ++i)
             if (TransformWatch* watch = watchQueue_[i]) ProcessWatch(*watch);
         watchQueue_.clear();
-        const auto refile = std::move(refileQueue_);
-        refileQueue_.clear();
-        for (const auto& handle : refile)
+        refileBatch_.swap(refileQueue_);
+        for (const auto& handle : refileBatch_)
             if (Rigidbody* body = handle.Get(); body && body->refileQueued_) {
                 body->refileQueued_ = false;
                 Refile(*body);
             }
+        refileBatch_.clear();
     }
     fixed_->Flush();
     if (movingUnsorted_) {

@@ -153,6 +153,11 @@ private:
     std::array<uint32_t, 32> masks_;
     std::vector<Handle<Collider>> attachQueue_;
     std::vector<Handle<Rigidbody>> refileQueue_;
+    // The round a sync works through and a leaving body's riders: their room kept, so a body taken out or put
+    // back in play allocates nothing.
+    std::vector<Handle<Collider>> attachBatch_;
+    std::vector<Handle<Rigidbody>> refileBatch_;
+    std::vector<Collider*> riders_;
     std::vector<TransformWatch*> watchQueue_;
     std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>>
         watches_;                     // looked up, never iterated

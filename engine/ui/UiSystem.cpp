@@ -83,10 +83,13 @@ void UiSystem::Refresh() {
 void UiSystem::Rebuild() {
     drawList_.Clear();
     hits_.clear();
-    std::vector<Canvas*> order = canvases_;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    for (Canvas* canvas : order)
+    // By sorting order, ties in enabling order: an insertion sort of the few canvases, stable and with no
+    // buffer of its own, into a list that keeps its room.
+    order_.assign(canvases_.begin(), canvases_.end());
+    for (size_t i = 1; i < order_.size(); ++i)
+        for (size_t j = i; j > 0 && order_[j]->sortingOrder() < order_[j - 1]->sortingOrder(); --j)
+            std::swap(order_[j], order_[j - 1]);
+    for (Canvas* canvas : order_)
         if (canvas->Fit(scene_.screen())) Walk(canvas->gameObject(), canvas->rectTransform(), UiPaint{});
 }
 

@@ -76,6 +76,7 @@ private:
     std::vector<Hit> hits_;              // back to front; valid until the next rebuild
     std::vector<RectTransform*> rects_;  // every enabled rectangle; swap-and-pop via its back-index
     std::vector<Canvas*> canvases_;      // in enabling order, which breaks sorting-order ties
+    std::vector<Canvas*> order_;         // canvases_ as a rebuild draws them
     Handle<UiPointerTarget> pressed_;
     ScreenSize laidOutScreen_{0, 0};
     uint64_t rebuildCount_ = 0;

@@ -64,8 +64,8 @@ void BallController::ExplodeWalls() {
     const float speed = glm::length(_currentVelocity);
     const float reach = _affectRadiusFactor.Evaluate(_upgradeFactor) * speed;
     std::vector<engine::RaycastHit>& hits = _blastHits;
-    scene().System<engine::PhysicsWorld>().SphereCastAll(hits, transform().position(), hitRadius,
-                                                         _currentVelocity / speed, reach, Layers::DefaultMask);
+    scene().System<engine::PhysicsWorld>().SphereCastAll(
+        hits, transform().position(), hitRadius, _currentVelocity / speed, reach, Layers::DefaultMask);
 
     // Counted before any brick moves: the counters see the blast as it was found.
     HitBrickWallEvent.Raise(static_cast<int>(hits.size()));
