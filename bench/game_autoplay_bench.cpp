@@ -184,6 +184,9 @@ void BM_AutoplayFrameTimesOverTwentyLevels(benchmark::State& state) {
         run.scene.SetFrameCostListener(nullptr);
         std::fclose(quiet);
         if (report.levelsEnded() < kLevels) state.SkipWithError("the levels did not end");
+        // The first frame starts the game (its first wall built from nothing); the worst of play comes after.
+        state.counters["first_ms"] = frames.ms.front();
+        state.counters["worst_after_first_ms"] = *std::max_element(frames.ms.begin() + 1, frames.ms.end());
         std::sort(frames.ms.begin(), frames.ms.end());
         state.counters["p50_ms"] = frames.ms[frames.ms.size() / 2];
         state.counters["p99_ms"] = frames.ms[frames.ms.size() * 99 / 100];

@@ -99,7 +99,8 @@ private:
     std::vector<engine::Handle<GameOverPanelHandler>> gameOverPanels_;
     std::vector<engine::Handle<AbstractPopup>> popups_;
     std::vector<engine::Handle<UpgradeButton>> upgrades_;
-    // Choosing a target's working lists, their room kept from one throw to the next.
-    std::vector<glm::vec3> standing_;
-    std::vector<uint32_t> cellStart_, cellNext_, inCell_;
+    // Finding the densest brick's working lists, their room kept from one throw to the next (room only, no
+    // state, hence mutable).
+    mutable std::vector<glm::vec3> standing_;
+    mutable std::vector<uint32_t> cellStart_, cellNext_, inCell_;
 };
