@@ -98,6 +98,11 @@ float SmoothDampAngle(float current, float target, float& currentVelocity, float
                       deltaTime);
 }
 
+Vector3 Normalized(const Vector3& v) {
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : Vector3(0.0f);
+}
+
 Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
     const float sqrLength = glm::dot(v, v);
     if (sqrLength <= maxLength * maxLength) return v;

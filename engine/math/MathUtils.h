@@ -70,6 +70,8 @@ inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
 inline Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return a + (b - a) * t;
 }
+/// v at unit length; the zero vector when v is shorter than 1e-5, which has no direction to keep.
+Vector3 Normalized(const Vector3& v);
 /// Shortens v to maxLength if it is longer.
 Vector3 ClampMagnitude(const Vector3& v, float maxLength);
 /// v without its component along normal (normal need not be unit length; a zero normal returns v).

@@ -2,9 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/math/MathUtils.h"
+
 glm::vec3 BotJoystickController::Direction() const {
-    const float length = glm::length(_arrowVector);
-    return length < 1e-5f ? glm::vec3(0.0f) : _arrowVector / length;
+    return engine::Mathf::Normalized(_arrowVector);
 }
 
 float BotJoystickController::Distance() const {

@@ -13,11 +13,7 @@
 
 namespace {
 
-/// Zero stays zero rather than becoming NaN.
-glm::vec3 Normalized(const glm::vec3& v) {
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : glm::vec3(0.0f);
-}
+using engine::Mathf::Normalized;
 
 glm::vec3 RandomDirection() {
     const glm::vec2 d = engine::Random::OnUnitCircle();

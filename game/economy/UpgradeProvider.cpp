@@ -4,7 +4,6 @@
 
 void UpgradeProvider::Upgrade() {
     if (_level < std::numeric_limits<int>::max()) ++_level;
-    _currentValue = _level;
 }
 
 float UpgradeProvider::GetValue() const {

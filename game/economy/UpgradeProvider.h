@@ -13,7 +13,7 @@ public:
     /// At the top of the range: a raise would change nothing.
     bool IsAtTop() const { return _maxUpgradeLevel <= 0 || _level > _maxUpgradeLevel; }
     /// Back to level 1.
-    void Reset() { _level = _currentValue = 1; }
+    void Reset() { _level = 1; }
     /// The range at (level - 1) / _maxUpgradeLevel, clamped to [0, 1]; max when _maxUpgradeLevel is
     /// not above 0.
     float GetValue() const;
@@ -25,6 +25,4 @@ public:
 
 private:
     int _level = 1;
-    /// Kept in step with _level.
-    int _currentValue = 1;
 };

@@ -1,18 +1,11 @@
 #include "game/flow/GameDifficultyController.h"
 
-#include <algorithm>
-
+#include "engine/math/MathUtils.h"
 #include "game/ball/BasketScaler.h"
 #include "game/bot/BotThrowingVectorProvider.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/TimeScaleController.h"
-
-namespace {
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-}  // namespace
 
 void GameDifficultyController::Start() {
     _levelManager = LevelManager::Instance();
@@ -27,8 +20,8 @@ void GameDifficultyController::UpdateDifficulties() {
         return level ? level->*lever : std::nullopt;
     };
     _botThrowingVectorProvider->SetDifficulty(
-        own(&Level::_botDifficulty).value_or(Clamp01(_deltaDifficultyPerLevel * index)));
-    _basketScaler->SetScaleLerpFactor(Clamp01(_deltaScaleFactorPerLevel * index));
-    _timeScaleController->_difficulty = Clamp01(_deltaTimeScaleDifficultyPerLevel * index);
+        own(&Level::_botDifficulty).value_or(engine::Mathf::Clamp01(_deltaDifficultyPerLevel * index)));
+    _basketScaler->SetScaleLerpFactor(engine::Mathf::Clamp01(_deltaScaleFactorPerLevel * index));
+    _timeScaleController->_difficulty = engine::Mathf::Clamp01(_deltaTimeScaleDifficultyPerLevel * index);
     _timeScaleController->_levelNormalTimeScale = own(&Level::_normalTimeScale);
 }

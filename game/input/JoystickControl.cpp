@@ -3,18 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/math/MathUtils.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/input/AbstractInputController.h"
-
-namespace {
-/// Vectors shorter than 1e-5 have no direction.
-glm::vec3 Normalized(const glm::vec3& v) {
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : glm::vec3(0.0f);
-}
-}  // namespace
 
 void JoystickControl::Awake() {
     _gameManager = GameManager::Instance();
@@ -46,7 +39,7 @@ void JoystickControl::Clear() {
 }
 
 void JoystickControl::CalculateTapPosition() {
-    _basePosition = _currentPosition - Normalized(_arrowVector) * _maxDistance;
+    _basePosition = _currentPosition - engine::Mathf::Normalized(_arrowVector) * _maxDistance;
 }
 
 void JoystickControl::OnLevelStart(int) {
@@ -80,7 +73,7 @@ void JoystickControl::OnMove(glm::vec3 position) {
     _currentPosition = position;
     _arrowVector = {position.x - _basePosition.x, position.y - _basePosition.y, 0.0f};
     const float yaw = _cameraTransform ? _cameraTransform->eulerAngles().y : 0.0f;
-    _direction = engine::Rotation::AngleAxis(yaw, {0, 0, 1}) * Normalized(_arrowVector);
+    _direction = engine::Rotation::AngleAxis(yaw, {0, 0, 1}) * engine::Mathf::Normalized(_arrowVector);
     if (glm::length(_arrowVector) > _maxDistance) CalculateTapPosition();
     DispatchMouseMoveEvent(position);
 }

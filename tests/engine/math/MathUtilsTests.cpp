@@ -93,6 +93,17 @@ TEST(MathUtilsTest, ClampMagnitudeAndProjectOnPlane) {
     EXPECT_EQ(Mathf::ProjectOnPlane({1, 2, 3}, Vector3(0)), Vector3(1, 2, 3));
 }
 
+// A drag inside 1e-5 of nothing has no direction: zero, never NaN, and never a unit vector.
+TEST(MathUtilsTest, NormalizedKeepsTheDirectionAndDropsOneTooShortToHaveIt) {
+    EXPECT_EQ(Mathf::Normalized({0, 0, 0}), Vector3(0));
+    EXPECT_EQ(Mathf::Normalized({1e-5f, 0, 0}), Vector3(0));
+    const Vector3 tiny = Mathf::Normalized({0, -1.1e-5f, 0});
+    EXPECT_NEAR(tiny.y, -1.0f, 1e-6f);
+    const Vector3 unit = Mathf::Normalized({3, 0, -4});
+    EXPECT_NEAR(unit.x, 0.6f, 1e-6f);
+    EXPECT_NEAR(unit.z, -0.8f, 1e-6f);
+}
+
 TEST(MathUtilsTest, AngleAndSignedAngle) {
     const Vector3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
     EXPECT_FLOAT_EQ(Mathf::Angle(x, y), 90);

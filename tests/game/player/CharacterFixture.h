@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/scene/Characters.h"
+#include "engine/math/MathUtils.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/ball/BallController.h"
@@ -16,10 +17,7 @@ namespace character_test {
 
 /// A joystick driven by the test, with the pointer joystick's dead zone.
 struct TestJoystick final : AbstractJoystickControl {
-    glm::vec3 Direction() const override {
-        const float length = glm::length(arrow);
-        return length > 1e-5f ? arrow / length : glm::vec3(0.0f);
-    }
+    glm::vec3 Direction() const override { return engine::Mathf::Normalized(arrow); }
     glm::vec3 ArrowVector() const override { return arrow; }
     float DistanceFactor() const override { return Distance() / 1.25f; }
     bool HasMoved() const override { return glm::dot(arrow, arrow) > 0.1f * 0.1f; }
