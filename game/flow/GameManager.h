@@ -71,11 +71,6 @@ public:
     bool IsGameStarted() const { return _isGameStarted; }
     GamePhase Phase() const { return _phase; }
 
-protected:
-    /// For fixtures that drive play without the level cycle.
-    void StartPlayForTests() { _isGameStarted = true; }
-
-public:
     MainMenuPopup* _mainMenuPopup = nullptr;
     /// Seconds of game time between a win and the level-up panel.
     float _levelUpPanelDelay = 3.0f;

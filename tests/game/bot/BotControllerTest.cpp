@@ -65,10 +65,10 @@ TEST(BotLoop, BasketThrowsGoThroughTheBasketRoutineAndChainIntoTheNextThrow) {
 }
 
 TEST(BotLoop, WhileTheGameIsNotStartedNothingIsDecidedOrScheduled) {
-    BotScene s({.playing = false});
+    BotScene s;  // on the level's menu
     const std::mt19937_64 before = engine::Random::Generator();
     const size_t idle = s.PlayingTweens();
-    s.StartLevel();
+    s.manager->LevelStartEvent.Raise(0);  // heard outside play
     s.controller->ThrowBall();
     EXPECT_EQ(s.PlayingTweens(), idle);
     s.Run(3.0f);

@@ -15,6 +15,7 @@
 #include "game/bot/BotController.h"
 #include "game/bot/BotJoystickController.h"
 #include "game/bot/BotThrowingVectorProvider.h"
+#include "game/flow/GameFlowFixture.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Layers.h"
 #include "game/flow/Tags.h"
@@ -22,14 +23,6 @@
 #include "support/SceneHarness.h"
 
 namespace bot_test {
-
-/// The game manager alone: in play from its first run unless told otherwise.
-struct PlayManager : GameManager {
-    void Start() override {
-        if (playing) StartPlayForTests();
-    }
-    bool playing = true;
-};
 
 /// Every weight on one kind, for easy and hard alike.
 inline DirectionSettings Only(AIDirectionType type) {
@@ -95,22 +88,20 @@ inline double RunUntilNextDraw(testing_support::SceneHarness& h, float maxSecond
 struct BotOptions {
     DirectionSettings aim = Only(AIDirectionType::Randrom);
     FloatRange force{0.6f, 1.0f};
-    bool playing = true;
 };
 
 /// The game's bot thrower on a ground (the floor is on the Wall layer, as the arena's is), with its
-/// aim, basket routine and turn loop on its character and a game manager in play. Aims at the
-/// kinds given; the basket hangs high above the middle of the arena, the human player's
-/// character stands on its spot.
+/// aim, basket routine and turn loop on its character and the game's flow on its menu until a test
+/// starts the level. Aims at the kinds given; the basket hangs high above the middle of the arena,
+/// the human player's character stands on its spot.
 class BotScene : public character_test::CharacterScene {
 public:
     explicit BotScene(const BotOptions& options = {}) : CharacterScene(/*isBot*/ true) {
         engine::Random::Seed(kSeed);  // the same draws whatever ran before
         stick = rig.botJoystick;
         scene().Instantiate([&](engine::Scene& s) -> engine::GameObject& {
-            engine::GameObject& game = s.CreateObject("Game");
-            manager = &game.AddComponent<PlayManager>();
-            manager->playing = options.playing;
+            flow = flow_test::GameFlow::Build(s);
+            manager = flow.manager;
             basket = &s.CreateObject("Basket").transform();
             basket->SetPosition({0.0f, 8.0f, 0.0f});
             opponent = &s.CreateObject("Player").transform();
@@ -130,7 +121,7 @@ public:
             controller->_playerController = rig.player;
             controller->_botJoystickController = stick;
             controller->_botThrowingVectorProvider = provider;
-            return game;
+            return manager->gameObject();
         });
         Step();
         log.Watch(*stick, scene().time());
@@ -138,7 +129,8 @@ public:
 
     static constexpr uint64_t kSeed = 5;
 
-    void StartLevel() { manager->LevelStartEvent.Raise(0); }
+    /// Play starts at the level's menu: the game is in play and the bot hears LevelStartEvent.
+    void StartLevel() { flow.StartPlay(); }
     /// Someone else's ball, flying at the bot from its left; it strikes within a fifth of a second.
     void ThrowBallAtTheBot() {
         engine::GameObject& ball = scene().CreateObject("Other Ball");
@@ -159,7 +151,8 @@ public:
     }
 
     BotJoystickController* stick = nullptr;
-    PlayManager* manager = nullptr;
+    flow_test::GameFlow flow;
+    GameManager* manager = nullptr;
     engine::Transform* basket = nullptr;
     engine::Transform* opponent = nullptr;
     BotThrowingVectorProvider* provider = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "game/ball/BallController.h"
+#include "game/flow/GameFlowFixture.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCompleteDetector.h"
 #include "game/flow/WinAnimPlayer.h"
@@ -16,14 +17,6 @@
 namespace {
 
 using engine::GameObject;
-
-/// The game manager alone, in play from its first run unless told otherwise.
-struct PlayManager : GameManager {
-    void Start() override {
-        if (playing) StartPlayForTests();
-    }
-    bool playing = true;
-};
 
 /// One side's ball and its two counters; the ball's events stand in for blasts and passes.
 struct Side {
@@ -49,6 +42,8 @@ struct Side {
 };
 
 /// The detector watching both sides, its outcomes recorded as "win", "lose" and progress values.
+/// The game's flow around it is in play once its first frame has run, unless told otherwise; its
+/// level manager watches a detector of its own, so the race's outcomes never end play here.
 struct Race {
     explicit Race(bool playing = true) {
         h.scene().Instantiate([&](engine::Scene& s) -> GameObject& {
@@ -60,8 +55,8 @@ struct Race {
             confetti = &effects.AddComponent<engine::ParticleSystem>();
             win->_threeSources[1] = confetti;  // the other slots stay empty
             detector = &game.AddComponent<LevelCompleteDetector>();
-            manager = &game.AddComponent<PlayManager>();
-            manager->playing = playing;
+            flow = flow_test::GameFlow::Build(s);
+            manager = flow.manager;
             detector->_gameManager = manager;
             detector->_mainPlayerScoreManager = player.baskets;
             detector->_botScoreManager = bot.baskets;
@@ -71,6 +66,8 @@ struct Race {
             detector->_ballsCountForWin = 3;
             return game;
         });
+        h.Step();  // the flow's first run: the level's menu
+        if (playing) flow.StartPlay();
         detector->LevelCompletedEvent.Subscribe([this] { outcomes.push_back("win"); });
         detector->LevelFailedEvent.Subscribe([this] { outcomes.push_back("lose"); });
         detector->LevelProgressUpdateEvent.Subscribe([this](float ratio) { progress.push_back(ratio); });
@@ -85,7 +82,8 @@ struct Race {
     WinAnimPlayer* win = nullptr;
     engine::ParticleSystem* confetti = nullptr;
     LevelCompleteDetector* detector = nullptr;
-    PlayManager* manager = nullptr;
+    flow_test::GameFlow flow;
+    GameManager* manager = nullptr;
     std::vector<std::string> outcomes;
     std::vector<float> progress;
 };
@@ -130,7 +128,7 @@ TEST(LevelCompleteDetector, BrickRaceEndsAtTheLevelsShareAndTiesGoToThePlayer) {
 TEST(LevelCompleteDetector, BrickRaceDecidesOnceUntilRestarted) {
     Race race;
     race.Wall(100, 50);
-    race.h.Step();  // play starts
+    race.h.Step();  // the first frame of play
     race.player.Bricks(50);
     race.h.Step();
     race.bot.Bricks(40);  // loose bricks still falling, balls still flying
