@@ -2,6 +2,7 @@
 
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
+#include "app/scene/TuningChecks.h"
 #include "engine/core/Time.h"
 #include "engine/math/MathTypes.h"
 #include "game/ball/BasketController.h"
@@ -17,12 +18,14 @@ namespace baskettuning {
 constexpr float kRimRadius = 0.5f;
 constexpr float kRimTubeRadius = 0.09f;
 constexpr float kOpeningRadius = kRimRadius - kRimTubeRadius;
+static_assert(tuning::Quotes(2.0f * kOpeningRadius, 0.82f, 0.005f) &&
+              tuning::Quotes(kOpeningRadius, 2.0f * throwtuning::kBallRadius, 0.05f));
 /// Degrees about x, top edge toward the camera: from 6.6 m up and 25 m away a level hoop would read as a
 /// line.
 constexpr float kRimTilt = -25.0f;
-/// The baskets hang higher as the levels go on (7.2 m at first, up to 11.5 m): the hoop grows by a quarter as
-/// the difficulty rises, so the high ones stay worth aiming at. Everything on the basket scales, the trigger
-/// too.
+/// The baskets hang higher as the levels go on (7.2 m at first, up to 11.95 m: levels.json): the hoop grows
+/// by a quarter as the difficulty rises, so the high ones stay worth aiming at. Everything on the basket
+/// scales, the trigger too.
 constexpr float kSmallestScale = 1.0f;
 constexpr float kLargestScale = 1.25f;
 

@@ -2,6 +2,7 @@
 
 #include "app/scene/ThrowTuning.h"
 #include "app/scene/Tuning.h"
+#include "app/scene/TuningChecks.h"
 #include "engine/math/MathTypes.h"
 #include "toolkit/utils/FloatRange.h"
 
@@ -38,11 +39,17 @@ constexpr float kMaxSpeed = 100.0f;
 /// Stress added by a blast of one brick and by one of 14 or more (a hard hit at the first
 /// upgrade): the shake goes with trauma squared, so a nudge stays a tremor (4 % of the largest
 /// shake) and the biggest blast shakes a third as hard as the largest.
-inline const FloatRange kBlastStress{0.2f, 0.6f};
+constexpr float kSmallBlastStress = 0.2f;
+constexpr float kBigBlastStress = 0.6f;
+inline const FloatRange kBlastStress{kSmallBlastStress, kBigBlastStress};
 constexpr int kBigBlastBricks = 14;
 /// A character knocked by a ball: a quarter of the largest shake, felt on either side.
 constexpr float kCharacterHitStress = 0.5f;
 /// A basket: a short thump, a sixth of the largest shake.
 constexpr float kBasketStress = 0.4f;
+static_assert(tuning::Quotes(kSmallBlastStress * kSmallBlastStress, 0.04f, 1e-4f) &&
+              tuning::Quotes(kBigBlastStress * kBigBlastStress, 1.0f / 3.0f, 0.03f) &&
+              tuning::Quotes(kCharacterHitStress * kCharacterHitStress, 1.0f / 4.0f, 1e-4f) &&
+              tuning::Quotes(kBasketStress * kBasketStress, 1.0f / 6.0f, 0.01f));
 
 }  // namespace cameratuning

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/scene/TuningChecks.h"
 #include "engine/core/Time.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/MathTypes.h"
 #include "game/ball/BallFlight.h"
+#include "game/player/PlayerController.h"
 
 /// The throw's tuning: characters, balls, blast, level race. Arena facts this rests on (Tuning.h):
 /// characters at x = ±3.2 on the ground, walls of 0.25 m bricks from y = 3 up, centred on x = 0,
-/// side walls at x = ±5.6. The first picture is 106 bricks, won at 50 %.
+/// side walls at x = ±5.6. The first picture is 106 bricks, won at 95 % (levels.json; the ShippedLevels
+/// test keeps this and the other tuning headers' content figures true).
 namespace throwtuning {
 
 // ---- Throw -------------------------------------------------------------------------------------
@@ -15,14 +18,20 @@ namespace throwtuning {
 /// velocity factor and one mass serve both sides.
 constexpr float kJoystickLength = 1.25f;
 /// A full-power drag is this share of the screen's shorter side (189 px on a 540 × 960 window,
-/// 384 px on a 768 × 1024 one): long enough to aim finely, short enough for a thumb. The pointer's
+/// 269 px on a 768 × 1024 one): long enough to aim finely, short enough for a thumb. The pointer's
 /// units follow from it, and with them the dead zone: the joystick's 0.1 is 2.8 % of the shorter
 /// side (15 px at 540 wide), past a shaky tap but reached by any real drag.
 constexpr float kFullDragShareOfScreen = 0.35f;
 constexpr float kPointerUnitsPerShortSide = kJoystickLength / kFullDragShareOfScreen;
+static_assert(tuning::Quotes(kFullDragShareOfScreen * 540.0f, 189.0f, 0.5f) &&
+              tuning::Quotes(kFullDragShareOfScreen * 768.0f, 269.0f, 0.5f));
+static_assert(tuning::Quotes(0.1f / kPointerUnitsPerShortSide, 0.028f, 0.0005f) &&
+              tuning::Quotes(0.1f / kPointerUnitsPerShortSide * 540.0f, 15.0f, 0.5f));
 /// Drag → throw speed. A full drag throws at 17.5 m/s: across the arena and over the tallest wall;
 /// the wall's centre is reached with about half a drag; a drag of 0.25 is already a blast (3.5 m/s).
 constexpr float kVelocityModifier = 14.0f;
+static_assert(tuning::Quotes(kJoystickLength * kVelocityModifier, 17.5f, 0.005f) &&
+              tuning::Quotes(0.25f * kVelocityModifier, 3.5f, 0.005f));
 
 // ---- Ball --------------------------------------------------------------------------------------
 /// Nearly two bricks across: big enough to read at a glance on a phone, and a blast starts
@@ -48,13 +57,18 @@ inline BallFlight ThrownBallFlight() {
     return {9.81f - kBallExtraGravity.y, kBallDrag, engine::Time::kDefaultFixedDeltaTime};
 }
 
-/// Blast reach per unit of impact speed, over the arrow upgrade's value (1 at the first level,
-/// 2 at the top). A hard hit (about 14 m/s at the wall) sweeps 0.84 m through a band three bricks
-/// wide: 8 to 14 bricks; the slowest blast (3.5 m/s) takes 2 to 4. Fully upgraded, half as deep
-/// again. Chosen from played levels (tools/balance/duel_report.py, 100 seeds): a casual player
-/// clears the first picture alone in about a minute, and duels with the bot last 30 to 50 s.
+/// Blast reach per unit of impact speed, over the arrow upgrade's value (1 at the first level; the
+/// player's arrow tops out at 1.25, the bot's at 2: EconomyTuning.h). A hard hit (about 14 m/s at the
+/// wall) sweeps 0.84 m through a band three bricks wide: 8 to 14 bricks; the slowest blast (3.5 m/s)
+/// takes 2 to 4. At value 2 half as deep again. Chosen from played levels (`python3 tools/balance`,
+/// docs/balance.md): the autopilot clears the first picture alone in 30 s at the median, and the
+/// levels with the bot last 30 to 53 s at the median (docs/progression.md).
+constexpr float kBlastReachAtFirstLevel = 0.06f;
+constexpr float kBlastReachAtValueTwo = 0.09f;
+static_assert(tuning::Quotes(14.0f * kBlastReachAtFirstLevel, 0.84f, 0.005f) &&
+              tuning::Quotes(kBlastReachAtValueTwo, 1.5f * kBlastReachAtFirstLevel, 1e-6f));
 inline engine::AnimationCurve AffectRadiusFactor() {
-    return engine::AnimationCurve::Linear(1.0f, 0.06f, 2.0f, 0.09f);
+    return engine::AnimationCurve::Linear(1.0f, kBlastReachAtFirstLevel, 2.0f, kBlastReachAtValueTwo);
 }
 /// Sideways kick (m/s, random in the disc) given to each loose brick: enough to scatter a cluster
 /// before it falls, not enough to fling bricks off the screen.
@@ -66,6 +80,8 @@ inline engine::AnimationCurve ForceFactor() {
 /// A recoil of 1.1 × a full drag moves it back at 1.15 m/s: a visible hop that friction stops
 /// within a hand's breadth.
 constexpr float kCharacterMass = 1.2f;
+static_assert(tuning::Quotes(PlayerController::kRecoilFactor * kJoystickLength / kCharacterMass, 1.15f,
+                             0.005f));
 /// A soft pill a metre and a quarter tall, big enough to read on a phone from the camera's 25 m.
 constexpr float kBodyRadius = 0.5f;
 constexpr float kBodyHeight = 1.25f;
@@ -101,9 +117,10 @@ constexpr engine::Color kArrowWeakColor{1.0f, 0.92f, 0.5f, 1.0f};
 constexpr engine::Color kArrowStrongColor{1.0f, 0.32f, 0.16f, 1.0f};
 
 // ---- Level race --------------------------------------------------------------------------------
-/// Two basket passes: with the lobs that drop in (Autopilot.cpp, BotTuning.h) both sides score in a
-/// fifth to a half of the bot levels, yet three passes decided 0 to 4 % of them (24 seeds); two decide
-/// about a tenth, a race beside the bricks that a lucky single pass still does not end.
+/// Two basket passes: with the lobs that drop in (Autopilot.cpp, BotTuning.h) the player scores in a
+/// quarter of the bot levels and the bot in a third, and two passes decide 13 % of them
+/// (docs/progression.md), a race beside the bricks that a lucky single pass does not end; three passes
+/// decided 0 to 4 % (24 seeds).
 constexpr int kBallsCountForWin = 2;
 
 // ---- Colours -----------------------------------------------------------------------------------
@@ -124,10 +141,13 @@ constexpr float kChipsPerBrick = 1.5f;
 constexpr int kLeastChips = 4;
 constexpr int kMostChips = 60;
 constexpr int kChipCap = 240;
+static_assert(40.0f * kChipsPerBrick == static_cast<float>(kMostChips) &&
+              kChipsPerBrick < static_cast<float>(kLeastChips) && kChipCap == 4 * kMostChips);
 /// One puff per four bricks: a single knock puffs once, a blast of forty or more a cloud of ten.
 constexpr float kDustPerBrick = 0.25f;
 constexpr int kMostDust = 10;
 constexpr int kDustCap = 40;
+static_assert(40.0f * kDustPerBrick == static_cast<float>(kMostDust));
 /// Sixteen bricks and more spread as widely as the blast can: four times a single knock's width,
 /// chips and puffs twice as fast and as big.
 constexpr float kMostBlastSpread = 4.0f;

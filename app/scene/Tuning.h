@@ -37,7 +37,8 @@ constexpr engine::Vector3 kGroundViewSize{600.0f, 1.0f, 500.0f};
 
 /// The wall's shadow on the ground: its picture's width and half a metre each side, 4 m deep
 /// (the bricks are one deep, so the sun's slant is what makes it wide), as dark as a character's
-/// under a wall on the ground and never quite gone under the highest-floating walls (8 m up).
+/// under a wall on the ground and never quite gone however high a wall floats (the shipped walls
+/// stand 3 m up).
 constexpr float kWallShadowSideMargin = 0.5f;
 constexpr float kWallShadowDepth = 4.0f;
 constexpr float kWallShadowStrength = 0.45f;
@@ -59,6 +60,7 @@ constexpr engine::Color kGroundPalette[] = {
 constexpr float kBrickScaleFactor = 0.5f;
 constexpr float kBrickObjectSize = 0.5f;
 constexpr float kBrickSpacing = kBrickScaleFactor * kBrickObjectSize;
+static_assert(kBrickSpacing == 0.25f && 32.0f * kBrickSpacing < 2.0f * kArenaHalfWidth);
 /// The drawn cube (world size) is a little smaller than its cell, so the joints read as mortar.
 constexpr float kBrickViewSize = 0.22f;
 /// A brick knocked loose by the player's ball, and by the bot's: translucent at the end of its fade.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -376,6 +378,32 @@ TEST(ShippedLevels, EveryLevelLoadsCleanly) {
     EXPECT_TRUE(manifest.errors.empty()) << manifest.errors.front();
     EXPECT_GE(manifest.levels.size(), 16u);
     EXPECT_EQ(manifest.entryCount, static_cast<int>(manifest.levels.size()));
+}
+
+// What the tuning headers say of the shipped levels: when the content moves, their reasons move too.
+TEST(ShippedLevels, HoldWhatTheTuningHeadersSayOfThem) {
+    const LevelManifest manifest = LevelManifest::Load(WALLOP_SOURCE_DIR "/assets/levels/levels.json");
+    ASSERT_FALSE(manifest.levels.empty());
+    // ThrowTuning.h, EconomyTuning.h: the first picture is 106 bricks, won at 95 %, after 101 of them.
+    const LevelEntry& first = manifest.levels.front();
+    int bricks = 0;
+    for (int x = 0; x < first.picture->width(); ++x)
+        for (int y = 0; y < first.picture->height(); ++y) bricks += first.picture->GetPixel(x, y).a > 0.5f;
+    EXPECT_EQ(bricks, 106);
+    EXPECT_EQ(first.percent, 95.0f);
+    EXPECT_EQ(static_cast<int>(std::ceil(static_cast<float>(bricks) * first.percent / 100.0f)), 101);
+    // BasketTuning.h: the baskets hang at 7.2 m at first and 11.95 m at the highest; ThrowTuning.h:
+    // every wall stands from y = 3 on x = 0; Tuning.h: no picture is wider than 32 bricks.
+    float highest = 0.0f;
+    for (const LevelEntry& level : manifest.levels) {
+        SCOPED_TRACE(level.name);
+        highest = std::max(highest, level.basket.y);
+        EXPECT_LE(level.picture->width(), 32);
+        EXPECT_EQ(level.wall.x, 0.0f);
+        EXPECT_EQ(level.wall.y, 3.0f);
+    }
+    EXPECT_FLOAT_EQ(first.basket.y, 7.2f);
+    EXPECT_FLOAT_EQ(highest, 11.95f);
 }
 
 }  // namespace
