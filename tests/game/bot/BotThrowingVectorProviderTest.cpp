@@ -383,43 +383,48 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BotZeroDraw,
 
 // ---- walls in front of the bot -------------------------------------------------------------------
 
-struct WallCase {
+struct ObstacleCase {
     const char* name;
     int layer;
+    /// From the bot to the slab's face.
     float distance;
-    int draws;
+    bool redrawn;
 };
-void PrintTo(const WallCase& c, std::ostream* os) {
+void PrintTo(const ObstacleCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BotWallTest : public testing::TestWithParam<WallCase> {};
+class BotObstacle : public testing::TestWithParam<ObstacleCase> {};
 
-// A random throw takes three draws: its kind, its direction and its force.
-TEST_P(BotWallTest, RedrawsWhileAWallIsCloseInFrontUpToTenTimes) {
-    const WallCase& c = GetParam();
+// A tall slab on the bot's right: a random throw that would meet a wall in its first two metres is
+// drawn again, so with the slab a metre away no throw goes within 60° of it; a wall farther off and
+// bricks at any distance are thrown at like open air, a third of the throws heading their way.
+TEST_P(BotObstacle, ARandomThrowIntoAWallCloseInFrontIsDrawnAgain) {
+    const ObstacleCase& c = GetParam();
     AimScene s;
-    s.Enclose(c.distance, c.layer);
-    constexpr uint64_t kSeed = 21;
-    engine::Random::Seed(kSeed);
-    AIDirectionType kind = Basket;
-    const vec3 thrown = s.provider->GetProperThrowingDirectionFactor(kind);
-    EXPECT_EQ(kind, Randrom);
-    EXPECT_TRUE(engine::Random::Generator() == AfterDraws(kSeed, 3ull * c.draws))
-        << "not " << c.draws << " draws";
-    EXPECT_EQ(s.provider->HasWallOnDirection(thrown), c.draws == BotThrowingVectorProvider::kMaxDraws);
-
-    // The vector used is the last one drawn.
-    engine::Random::Seed(kSeed);
-    vec3 last{0.0f};
-    for (int i = 0; i < c.draws; ++i) last = s.provider->GetRandomDirection(kind);
-    EXPECT_EQ(thrown, last);
+    s.Box(kBot + vec3(c.distance + 0.25f, 0, 0), {0.5f, 40, 1}, c.layer);
+    int towardIt = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine::Random::Seed(seed);
+        AIDirectionType kind = Basket;
+        const vec3 v = s.provider->GetProperThrowingDirectionFactor(kind);
+        ASSERT_EQ(kind, Randrom);
+        ASSERT_NEAR(glm::length(v), kForce, 1e-5f);
+        ASSERT_EQ(v.z, 0.0f);
+        // Within 60° of the slab's normal: the ray meets its face within twice its distance.
+        towardIt += v.x / glm::length(v) > 0.5f;
+    }
+    if (c.redrawn)
+        EXPECT_EQ(towardIt, 0);
+    else
+        EXPECT_GT(towardIt, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Surroundings, BotWallTest,
-                         testing::Values(WallCase{"WallAllRoundWithinReach", Layers::Wall, 1.0f, 10},
-                                         WallCase{"WallAllRoundOutOfReach", Layers::Wall, 2.5f, 1},
-                                         WallCase{"BricksAllRoundDoNotBlock", Layers::Default, 1.0f, 1}),
+INSTANTIATE_TEST_SUITE_P(Surroundings, BotObstacle,
+                         testing::Values(ObstacleCase{"WallWithinReach", Layers::Wall, 1.0f, true},
+                                         ObstacleCase{"WallOutOfReach", Layers::Wall, 2.5f, false},
+                                         ObstacleCase{"BricksWithinReachDoNotBlock", Layers::Default, 1.0f,
+                                                      false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BotWallTest, ThrowsIntoTheFloorAreRedrawn) {
@@ -435,27 +440,23 @@ TEST(BotWallTest, ThrowsIntoTheFloorAreRedrawn) {
 
 // ---- the densest bricks --------------------------------------------------------------------------
 
-TEST(BotBrickAim, WithNoBrickInReachItIsTheFirstRandomDirection) {
+// Bricks beyond the sweep's reach, knocked loose or on the Wall layer pull the aim nowhere: it goes
+// either way, as a random direction does.
+TEST(BotBrickAim, WithNoStandingBrickInReachTheAimIsRandom) {
     AimScene s;
     s.BrickColumn(kBot.x + 22.0f);                   // beyond the sweep's reach
     s.BrickColumn(kBot.x - 3.0f, Layers::WallCube);  // knocked loose, no longer standing
     s.BrickColumn(kBot.x + 3.0f, Layers::Wall);
-    constexpr uint64_t kSeed = 9;
-    engine::Random::Seed(kSeed);
-    const vec3 aim = s.provider->GetDirectionWithMostCountOfBricks();
-    EXPECT_TRUE(engine::Random::Generator() == AfterDraws(kSeed, 21)) << "one direction and twenty samples";
-    engine::Random::Seed(kSeed);
-    EXPECT_EQ(aim, Flat(engine::Random::OnUnitCircle()));
-}
-
-TEST(BotBrickAim, AmongEqualCountsTheEarliestSampleWins) {
-    AimScene s;
-    s.Box(kBot, vec3(0.5f));  // touched at the start of every sweep, and nothing else
-    engine::Random::Seed(10);
-    const vec3 aim = s.provider->GetDirectionWithMostCountOfBricks();
-    engine::Random::Seed(10);
-    engine::Random::OnUnitCircle();  // the fallback, never swept
-    EXPECT_EQ(aim, Flat(engine::Random::OnUnitCircle()));
+    bool left = false, right = false;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        engine::Random::Seed(seed);
+        const vec3 aim = s.provider->GetDirectionWithMostCountOfBricks();
+        EXPECT_NEAR(glm::length(aim), 1.0f, 1e-6f);
+        EXPECT_EQ(aim.z, 0.0f);
+        left |= aim.x < 0.0f;
+        right |= aim.x > 0.0f;
+    }
+    EXPECT_TRUE(left && right);
 }
 
 struct BrickSideCase {
@@ -488,5 +489,88 @@ INSTANTIATE_TEST_SUITE_P(Walls, BotBrickSide,
                                          BrickSideCase{"LooseBricksDoNotCount", {3}, {-3, -4, -5, -6}},
                                          BrickSideCase{"AWallNearlyTwentyUnitsAway", {18}, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- each kind's target and force ---------------------------------------------------------------
+
+struct TargetCase {
+    const char* name;
+    AIDirectionType kind;
+    /// Where it should point, and how far off it may go.
+    vec3 toward;
+    float maxDegrees;
+};
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BotAimTarget : public testing::TestWithParam<TargetCase> {};
+
+// With the basket low on the left, the player high on the left and a wall of bricks on the right,
+// each kind points where it is meant to at a force drawn from the whole range.
+TEST_P(BotAimTarget, PointsAtItsTargetWithAForceFromTheRange) {
+    const TargetCase& c = GetParam();
+    AimScene s({.easyForce = {1.0f, 3.0f}, .hardForce = {1.0f, 3.0f}});
+    s.basket->SetPosition(kBot + vec3(-4, -3, 0));
+    s.opponent->SetPosition(kBot + vec3(-3, 4, 0));
+    for (float x : {3.0f, 4.0f, 5.0f, 6.0f}) s.BrickColumn(kBot.x + x);
+    float weakest = 9.0f, strongest = 0.0f;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::Seed(seed);
+        const vec3 v = s.provider->GetThrowingVector(c.kind);
+        ASSERT_EQ(v.z, 0.0f);
+        ASSERT_LT(DegreesBetween(v, c.toward), c.maxDegrees) << "seed " << seed;
+        const float force = glm::length(v);
+        ASSERT_GE(force, 1.0f - 1e-5f);
+        ASSERT_LE(force, 3.0f + 1e-5f);
+        weakest = std::min(weakest, force);
+        strongest = std::max(strongest, force);
+    }
+    EXPECT_LT(weakest, 1.3f);
+    EXPECT_GT(strongest, 2.7f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BotAimTarget,
+                         testing::Values(TargetCase{"BasketStraight", Basket, vec3(-4, -3, 0), 1e-2f},
+                                         TargetCase{"AlmostBasketJustOff", AlmostBasket, vec3(-4, -3, 0),
+                                                    11.6f},
+                                         TargetCase{"MainPlayerStraight", MainPlayer, vec3(-3, 4, 0), 1e-2f},
+                                         TargetCase{"BricksTowardTheWall", Bricks, vec3(1, 0, 0), 90.0f},
+                                         TargetCase{"RandomAnywhere", Randrom, vec3(1, 0, 0), 180.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- replays -------------------------------------------------------------------------------------
+
+// A seeded game replays only while the bot draws the same numbers as often as before; the one case
+// pinned to the draws. Walls all round: ten tries of three draws each (kind, direction, force), the
+// last thrown although it meets a wall. The densest bricks: one fallback direction and twenty
+// samples, the earliest of equal counts winning.
+TEST(BotAimReplay, AFixedSeedGivesTheSameAimFromTheSameDraws) {
+    constexpr uint64_t kSeed = 21;
+    {
+        AimScene s;
+        s.Enclose(1.0f, Layers::Wall);
+        engine::Random::Seed(kSeed);
+        AIDirectionType kind = Basket;
+        const vec3 thrown = s.provider->GetProperThrowingDirectionFactor(kind);
+        EXPECT_TRUE(engine::Random::Generator() ==
+                    AfterDraws(kSeed, 3ull * BotThrowingVectorProvider::kMaxDraws));
+        EXPECT_TRUE(s.provider->HasWallOnDirection(thrown));
+        engine::Random::Seed(kSeed);
+        vec3 last{0.0f};
+        for (int i = 0; i < BotThrowingVectorProvider::kMaxDraws; ++i)
+            last = s.provider->GetRandomDirection(kind);
+        EXPECT_EQ(thrown, last);
+    }
+    {
+        AimScene s;
+        s.Box(kBot, vec3(0.5f));  // touched at the start of every sweep, and nothing else
+        engine::Random::Seed(kSeed);
+        const vec3 aim = s.provider->GetDirectionWithMostCountOfBricks();
+        EXPECT_TRUE(engine::Random::Generator() == AfterDraws(kSeed, 21));
+        engine::Random::Seed(kSeed);
+        engine::Random::OnUnitCircle();  // the fallback, never swept
+        EXPECT_EQ(aim, Flat(engine::Random::OnUnitCircle()));
+    }
+}
 
 }  // namespace
