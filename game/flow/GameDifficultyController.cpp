@@ -15,7 +15,9 @@ void GameDifficultyController::Start() {
 
 void GameDifficultyController::UpdateDifficulties() {
     const float index = static_cast<float>(_levelManager->CurrentLevelIndex());
-    const Level* level = _levelManager->LoadedLevel();
+    // A level's own levers tune it at its place in the run; picked again past the end, where every
+    // index plays at the curve's top, the curve's values hold.
+    const Level* level = _levelManager->LoadedPastTheEnd() ? nullptr : _levelManager->LoadedLevel();
     const auto own = [level](std::optional<float> Level::*lever) {
         return level ? level->*lever : std::nullopt;
     };

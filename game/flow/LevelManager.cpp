@@ -35,6 +35,7 @@ void LevelManager::LoadLevel(int levelIndex) {
         level = CopyLevel(index);
     }
     _loadedLevel = level;
+    _loadedPastTheEnd = false;
     if (!level) {
         engine::Log::Error("No level can be played from level index " + std::to_string(levelIndex) +
                            " on; the wall stays empty");
@@ -48,7 +49,10 @@ void LevelManager::LoadLevel(int levelIndex) {
         _currentLevelIndex = index;
     }
     // Past the authored levels every level index stays valid, each playing one of them (LevelDataProvider).
-    if (const size_t authored = _levelDataProvider->_levelData.size(); static_cast<size_t>(index) >= authored)
+    const size_t authored = _levelDataProvider->_levelData.size();
+    const bool pastTheEnd = static_cast<size_t>(index) >= authored;
+    _loadedPastTheEnd = pastTheEnd && _levelDataProvider->_fixedLevelIndex < 0;
+    if (pastTheEnd)
         engine::Log::Info("Level index " + std::to_string(index) + " lies past the " +
                           std::to_string(authored) + " authored levels; it plays " +
                           _currentLevelData->description);

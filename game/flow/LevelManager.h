@@ -42,6 +42,8 @@ public:
     bool ShouldEnableBot() const { return _shouldEnableBot; }
     /// The loaded level, until the next load; null when none could be built.
     const Level* LoadedLevel() const { return _loadedLevel; }
+    /// The loaded level plays an index past the authored ones (a pick of LevelDataProvider), not its own.
+    bool LoadedPastTheEnd() const { return _loadedPastTheEnd; }
     /// The loaded level's share of the wall, in percent, that ends its brick race.
     float GetDemolishPercentToCompleteLevel() const { return _demolishPercentToCompleteLevel; }
 
@@ -80,6 +82,7 @@ private:
 
     const LevelData* _currentLevelData = nullptr;
     const Level* _loadedLevel = nullptr;
+    bool _loadedPastTheEnd = false;
     int _currentLevelIndex = 0;
     bool _shouldEnableBot = false;
     float _demolishPercentToCompleteLevel = 0.0f;

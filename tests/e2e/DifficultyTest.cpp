@@ -125,4 +125,33 @@ TEST_F(LevelLevers, ReplaceTheCurveOnTheirLevelOnly) {
     EXPECT_EQ(judge.BallsCountForWin(), throwtuning::kBallsCountForWin);
 }
 
+TEST_F(LevelLevers, GiveWayToTheCurvePastTheEnd) {
+    // Every level carries its own levers, so whichever one the pick past the end plays has them.
+    static const LevelManifest levered = [] {
+        LevelManifest copy = GameSceneTest::Manifest();
+        for (auto& level : copy.levels) {
+            level.botDifficulty = 0.3f;
+            level.speed = 1.1f;
+            level.basketsToWin = 1;
+        }
+        return copy;
+    }();
+    engine::Random::Seed(kSeed);
+    refs = BuildGameScene(h.scene(), levered);
+    h.Step();
+    h.scene().FindObjectOfType<TimeScaleController>()->_normalTimeScaleRange = {1.0f, 1.5f};
+    const int pastTheEnd = static_cast<int>(levered.levels.size()) + 3;
+
+    Play(pastTheEnd - 3 - 1);  // the last authored level plays at its own
+    EXPECT_NEAR(Bot(), 0.3f, 1e-5f);
+    AimAndLetGo();
+    EXPECT_NEAR(Scale(), 1.1f, 1e-5f);
+    Play(pastTheEnd);
+    ASSERT_TRUE(LevelManager::Instance()->LoadedPastTheEnd());
+    EXPECT_NEAR(Bot(), 1.0f, 1e-5f) << "the curve's top";
+    AimAndLetGo();
+    EXPECT_NEAR(Scale(), 1.5f, 1e-5f);
+    EXPECT_EQ(LevelCompleteDetector::Instance()->BallsCountForWin(), 1) << "the level's own rule still";
+}
+
 }  // namespace

@@ -620,12 +620,15 @@ LEVELS = [
 ]
 
 # A level's own difficulty levers (the manifest's optional fields), where the curve's would not do.
-# The bot's curve is at its top from the cup on. Against the bot that lobs into the basket and throws
-# at 0.85 to 1.0 of the full drag (app/scene/BotTuning.h), a spending player won 26 to 44 % of the
-# attempts on each of the cat, tree, umbrella, rocket, butterfly and sun at the top in one of two
-# progressions of 24 seeds, so their bot plays below it (0.8 to 0.85); the key at the curve's 0.8 (71
-# and 92 %) and the flower and house below the top (65 to 77 %) ran away from the player. At these
-# levers the spender wins 50 to 71 % from the key to the sun and the non-spender 29 to 70 % (100 seeds).
+# The bot's curve gives 0.9 at the cup and reaches its top (1.0) at the fish. Against the bot that lobs
+# into the basket and throws at 0.85 to 1.0 of the full drag (app/scene/BotTuning.h), a spending player
+# won 26 to 44 % of the attempts on each of the cat, tree, umbrella, butterfly and sun at the top in one
+# of two progressions of 24 seeds, so their bot plays below it (0.8 to 0.85); the key at the curve's 0.8
+# (71 and 92 %) and the flower and house below the top (65 to 77 %) ran away from the player. The rocket
+# at 0.85 was won 68 % (100 seeds), at 0.95 59 %. The key at 1.0 was won 79 % against 71 % at 0.9 (100
+# seeds each; the intervals overlap), so it stays at 0.9. Past the last level these levers give way to
+# the curve (GameDifficultyController), so replays of the softened walls play at its top there. The
+# figures at these levers are in docs/progression.md.
 LEVERS = {
     "Key": {"botDifficulty": 0.9},
     "Flower": {"botDifficulty": 0.95},
@@ -634,8 +637,8 @@ LEVERS = {
     "Tree": {"botDifficulty": 0.8},
     "Umbrella": {"botDifficulty": 0.8},
     "Duck": {"botDifficulty": 0.95},
-    "Rocket": {"botDifficulty": 0.85},
-    "Butterfly": {"botDifficulty": 0.8},
+    "Rocket": {"botDifficulty": 0.95},
+    "Butterfly": {"botDifficulty": 0.75},
     "Sun": {"botDifficulty": 0.8},
 }
 
