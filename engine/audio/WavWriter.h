@@ -20,7 +20,6 @@ public:
     bool isOpen() const { return file_.is_open(); }
     /// Interleaved left/right floats in [-1, 1].
     void Write(const float* stereo, int frames);
-    uint64_t framesWritten() const { return frames_; }
     void Close();
 
 private:

@@ -43,10 +43,6 @@ void Component::StopRoutine(RoutineHandle handle) {
     scene().routines_->Stop(handle);
 }
 
-void Component::StopAllRoutines() {
-    scene().routines_->StopAllOf(*this);
-}
-
 std::string Component::TypeName() const {
     return ShortTypeName(typeid(*this));
 }

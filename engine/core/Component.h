@@ -47,7 +47,6 @@ public:
     /// It stops when this component's object is destroyed or deactivated.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
-    void StopAllRoutines();
 
     /// Type name without namespaces, for log lines.
     std::string TypeName() const;

@@ -5,7 +5,8 @@
 
 namespace engine {
 namespace {
-LogLevel g_minimum = LogLevel::Info;
+// Debug lines are dropped.
+constexpr LogLevel kMinimum = LogLevel::Info;
 Log::Sink g_sink;
 }  // namespace
 
@@ -53,7 +54,7 @@ std::string Log::Printable(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (level < g_minimum) return;
+    if (level < kMinimum) return;
     const std::string line = Printable(message);
     if (g_sink) {
         g_sink(level, line);
@@ -61,10 +62,6 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(LevelName(level).size()), LevelName(level).data(),
                  line.c_str());
-}
-
-void Log::SetMinimumLevel(LogLevel level) {
-    g_minimum = level;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -19,8 +19,6 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
-    /// Lines below this level are dropped (Info by default).
-    static void SetMinimumLevel(LogLevel level);
     /// Replaces the stderr sink; an empty sink restores it. Returns the previous sink.
     static Sink SetSink(Sink sink);
 

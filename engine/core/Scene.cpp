@@ -290,16 +290,6 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return found;
 }
 
-std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> found;
-    auto all = [&](GameObject& o) {
-        if (o.tag_ == tag) found.push_back(&o);
-        return true;
-    };
-    VisitAll(false, all);
-    return found;
-}
-
 GameObject* Scene::Find(std::string_view name) const {
     GameObject* found = nullptr;
     auto first = [&](GameObject& o) {

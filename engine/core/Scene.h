@@ -72,7 +72,6 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     /// First active object with this name.
     GameObject* Find(std::string_view name) const;
 

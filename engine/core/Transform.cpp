@@ -59,13 +59,6 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
-void Transform::SetSiblingIndex(int index) {
-    auto& list = siblings();
-    std::erase(list, this);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, this);
-}
-
 Transform* Transform::Find(std::string_view childName) const {
     for (Transform* child : children_)
         if (child->gameObject().name() == childName) return child;
@@ -85,10 +78,6 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
 void Transform::SetLocalScale(const glm::vec3& scale) {
     localScale_ = scale;
     MarkDirty();
-}
-
-glm::vec3 Transform::localEulerAngles() const {
-    return Rotation::ToEuler(localRotation_);
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
@@ -124,20 +113,8 @@ glm::vec3 Transform::eulerAngles() const {
     return Rotation::ToEuler(rotation());
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) {
-    SetRotation(Rotation::Euler(degrees));
-}
-
 void Transform::Translate(const glm::vec3& offset, bool worldSpace) {
     SetPosition(position() + (worldSpace ? offset : TransformDirection(offset)));
-}
-
-void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
-    const glm::quat delta = Rotation::Euler(eulerDegrees);
-    if (worldSpace)
-        SetRotation(delta * rotation());
-    else
-        SetLocalRotation(localRotation_ * delta);
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -166,10 +143,6 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 
 glm::vec3 Transform::TransformVector(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 0.0f));
-}
-
-glm::vec3 Transform::InverseTransformVector(const glm::vec3& world) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 0.0f));
 }
 
 void Transform::AddListener(TransformListener& listener) {

@@ -53,7 +53,6 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     /// Position among its siblings (or among the scene's roots).
     int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
     Transform* Find(std::string_view childName) const;
 
     // Local placement
@@ -63,7 +62,6 @@ public:
     void SetLocalPosition(const glm::vec3& position);
     void SetLocalRotation(const glm::quat& rotation);
     void SetLocalScale(const glm::vec3& scale);
-    glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World placement
@@ -75,14 +73,12 @@ public:
     void SetRotation(const glm::quat& rotation);
     void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
     glm::vec3 eulerAngles() const;
-    void SetEulerAngles(const glm::vec3& degrees);
 
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
 
     void Translate(const glm::vec3& offset, bool worldSpace = false);
-    void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
     /// Turns forward toward the target point.
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
@@ -93,12 +89,8 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     /// Directions ignore position and scale.
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
-    glm::vec3 InverseTransformDirection(const glm::vec3& world) const {
-        return glm::inverse(rotation()) * world;
-    }
     /// Vectors ignore position but follow scale.
     glm::vec3 TransformVector(const glm::vec3& local) const;
-    glm::vec3 InverseTransformVector(const glm::vec3& world) const;
 
     /// Bumped whenever this transform's world placement may have changed (its own or an ancestor's).
     uint32_t changeCount() const { return changeCount_; }

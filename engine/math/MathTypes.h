@@ -37,7 +37,6 @@ struct Color {
     static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
     // The slightly warm yellow common engines ship, not pure (1, 1, 0): authored colours assume it.
-    static constexpr Color Yellow() { return {1.0f, 0.92156863f, 0.015686275f, 1.0f}; }
     static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
     static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 

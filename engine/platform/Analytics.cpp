@@ -159,10 +159,6 @@ void Analytics::SendProgressionEvent(ProgressionStatus status, std::string_view 
         c.pending.push_back(std::move(line));
 }
 
-bool Analytics::IsInitialized() {
-    return client().initialized;
-}
-
 void Analytics::Shutdown() {
     Client& c = client();
     c.initialized = false;

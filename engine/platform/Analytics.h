@@ -26,7 +26,6 @@ public:
     /// {"time":"2025-03-01T09:30:00.000Z","event":"progression","status":"start","id":"Level_3"}; time in
     /// UTC.
     static void SendProgressionEvent(ProgressionStatus status, std::string_view id);
-    static bool IsInitialized();
     /// Back to keeping events in memory until the next Initialize (end of run, tests).
     static void Shutdown();
 };

@@ -128,11 +128,4 @@ uint64_t Haptics::PlayedCount() {
     return playedCount();
 }
 
-void Haptics::Shutdown() {
-    Device& d = device();
-    if (d.haptic) SDL_HapticClose(d.haptic);
-    if (d.subsystemUp) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-    d = Device{};
-}
-
 }  // namespace engine

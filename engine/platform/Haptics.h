@@ -28,8 +28,6 @@ public:
     static bool IsEnabled();
     /// Pulses played while on, whether or not a device was there to feel them.
     static uint64_t PlayedCount();
-    /// Releases the device (end of run); a later pulse opens it again.
-    static void Shutdown();
 };
 
 }  // namespace engine

@@ -9,11 +9,6 @@
 
 namespace engine {
 
-void Camera::SetClipPlanes(float nearPlane, float farPlane) {
-    near_ = nearPlane;
-    far_ = farPlane;
-}
-
 float Camera::aspect() const {
     return aspectOverride_ ? *aspectOverride_ : scene().screen().aspect();
 }

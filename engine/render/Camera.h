@@ -21,9 +21,6 @@ public:
     /// Vertical field of view, degrees.
     float fieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
-    float nearClipPlane() const { return near_; }
-    float farClipPlane() const { return far_; }
-    void SetClipPlanes(float nearPlane, float farPlane);
 
     /// Width over height: the override when one is set, else the scene's screen.
     float aspect() const;

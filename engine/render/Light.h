@@ -17,17 +17,9 @@ public:
 
     const Color& color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
-    float intensity() const { return intensity_; }
-    void SetIntensity(float intensity) { intensity_ = intensity; }
-    const Color& ambientColor() const { return ambient_; }
-    void SetAmbientColor(const Color& color) { ambient_ = color; }
 
     /// Height (world y) of the ground that blob shadows fall on.
-    float shadowPlaneHeight() const { return shadowPlane_; }
     void SetShadowPlaneHeight(float y) { shadowPlane_ = y; }
-    /// Darkness of a blob right under its caster, 0..1.
-    float shadowStrength() const { return shadowStrength_; }
-    void SetShadowStrength(float strength) { shadowStrength_ = strength; }
 
 private:
     friend class RenderSystem;
@@ -36,7 +28,7 @@ private:
     float intensity_ = 1.0f;
     Color ambient_{0.5f, 0.52f, 0.58f, 1.0f};
     float shadowPlane_ = 0.0f;
-    float shadowStrength_ = 0.55f;
+    float shadowStrength_ = 0.55f;  // darkness of a blob right under its caster, 0..1
     uint32_t slot_ = UINT32_MAX;
 };
 

@@ -77,11 +77,6 @@ void Material::SetColor(const Color& color) {
     Touch();
 }
 
-void Material::SetShading(Shading shading) {
-    shading_ = shading;
-    Touch();
-}
-
 void Material::SetBlendMode(BlendMode blend) {
     blend_ = blend;
     Touch();

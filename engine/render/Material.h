@@ -48,7 +48,6 @@ public:
     const Color& color() const { return color_; }
     void SetColor(const Color& color);
     Shading shading() const { return shading_; }
-    void SetShading(Shading shading);
     BlendMode blendMode() const { return blend_; }
     void SetBlendMode(BlendMode blend);
     const std::shared_ptr<const Texture>& texture() const { return texture_; }

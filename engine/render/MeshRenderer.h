@@ -41,7 +41,6 @@ public:
     bool hasOwnMaterial() const { return ownsMaterial_; }
 
     /// Casts a soft blob shadow onto the light's shadow plane.
-    bool castShadows() const { return castShadows_; }
     void SetCastShadows(bool cast);
     /// Among transparent things, a higher order draws later (on top); distance sorts within an order.
     int sortingOrder() const { return sortingOrder_; }

@@ -24,11 +24,6 @@ void SpriteRenderer::SetSprite(Sprite sprite) {
     piecesDirty_ = true;
 }
 
-void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
-    mode_ = mode;
-    piecesDirty_ = true;
-}
-
 void SpriteRenderer::SetSize(Vector2 size) {
     size_ = size;
     piecesDirty_ = true;

@@ -25,8 +25,6 @@ public:
     void SetSprite(Sprite sprite);
     const Color& color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
-    SpriteDrawMode drawMode() const { return mode_; }
-    void SetDrawMode(SpriteDrawMode mode);
     /// Width and height in local units; Sliced drawing stretches to it, Simple ignores it.
     Vector2 size() const { return size_; }
     void SetSize(Vector2 size);

@@ -30,7 +30,6 @@ public:
     /// The em size in local units.
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size);
-    TextAlign alignment() const { return align_; }
     void SetAlignment(TextAlign align);
 
     const Color& color() const { return color_; }

@@ -122,8 +122,6 @@ public:
     float Elapsed(bool includeLoops = true) const;
     /// One loop without includeLoops; infinite for endless loops.
     float Duration(bool includeLoops = true) const;
-    float Delay() const { return delay_; }
-    int Loops() const { return loops_; }
     int CompletedLoops() const;
     const void* target() const { return target_; }
     TweenId id() const { return id_; }

@@ -15,14 +15,6 @@ Vector2 RectTransform::anchoredPosition() const {
     return Vector2(transform().localPosition()) - anchorReference_;
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
-    SetAnchors(anchor, anchorMax_);
-}
-
-void RectTransform::SetAnchorMax(Vector2 anchor) {
-    SetAnchors(anchorMin_, anchor);
-}
-
 void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
     if (anchorMin == anchorMin_ && anchorMax == anchorMax_) return;
     anchorMin_ = anchorMin;

@@ -37,8 +37,6 @@ public:
     Vector2 anchoredPosition() const;
 
     /// Setting anchors or pivot keeps the anchored position (the rectangle moves with its anchors).
-    void SetAnchorMin(Vector2 anchor);
-    void SetAnchorMax(Vector2 anchor);
     void SetAnchors(Vector2 anchorMin, Vector2 anchorMax);
     void SetPivot(Vector2 pivot);
     void SetSizeDelta(Vector2 sizeDelta);

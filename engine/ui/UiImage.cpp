@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/math/MathUtils.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiPaint.h"
@@ -27,16 +26,9 @@ void UiImage::SetCornerRadius(float radius) {
     MarkUiDirty();
 }
 
-void UiImage::SetFillAmount(float amount) {
-    amount = Mathf::Clamp01(amount);
-    if (amount == fillAmount_) return;
-    fillAmount_ = amount;
-    MarkUiDirty();
-}
-
 void UiImage::Emit(UiDrawList& list, const RectTransform& rect, const UiPaint& paint) const {
     const Color color = paint.Apply(color_);
-    if (color.a <= 0.0f || fillAmount_ <= 0.0f) return;  // nothing to see: spare the renderer
+    if (color.a <= 0.0f) return;  // nothing to see: spare the renderer
     const UiScreenRect screen = rect.screenRect();
     UiQuad quad;
     quad.min = screen.center - screen.halfSize;
@@ -44,7 +36,6 @@ void UiImage::Emit(UiDrawList& list, const RectTransform& rect, const UiPaint& p
     quad.color = color;
     quad.cornerRadius = cornerRadius_ * std::min(screen.scale.x, screen.scale.y);
     quad.texture = sprite_;
-    quad.fillAmount = fillAmount_;
     quad.rotationDegrees = screen.rotationDegrees;
     list.items.emplace_back(quad);
 }

@@ -7,8 +7,7 @@ namespace engine {
 
 class Texture;
 
-/// A filled rectangle of the overlay: a plain or rounded colour, or a sprite tinted by the colour,
-/// optionally filled only partly from the left (bars).
+/// A filled rectangle of the overlay: a plain or rounded colour, or a sprite tinted by the colour.
 class UiImage final : public UiComponent {
 public:
     Color color() const { return color_; }
@@ -19,9 +18,6 @@ public:
     /// In local units (reference pixels under an unscaled canvas); 0 is a sharp rectangle.
     float cornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float radius);
-    /// 0..1 of the width, from the left; clamped.
-    float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount);
 
 private:
     void Emit(UiDrawList& list, const RectTransform& rect, const UiPaint& paint) const override;
@@ -29,7 +25,6 @@ private:
     Color color_ = Color::White();
     const Texture* sprite_ = nullptr;
     float cornerRadius_ = 0.0f;
-    float fillAmount_ = 1.0f;
 };
 
 }  // namespace engine

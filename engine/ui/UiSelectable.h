@@ -12,7 +12,6 @@ public:
     bool interactable() const { return interactable_; }
     /// A non-interactable widget still covers what lies behind it but does not react.
     void SetInteractable(bool interactable);
-    Color pressedTint() const { return pressedTint_; }
     void SetPressedTint(Color tint);
     bool isPressed() const { return pressed_; }
 
