@@ -13,8 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/camera/ShakeableTransform.h"
-#include "game/flow/Layers.h"
-#include "game/flow/Tags.h"
+#include "game/common/Layers.h"
+#include "game/common/Tags.h"
 #include "game/input/AbstractJoystickControl.h"
 #include "game/player/PlayerController.h"
 

@@ -18,7 +18,7 @@
 #include "game/ball/BasketScaler.h"
 #include "game/ball/BlastFlyers.h"
 #include "game/ball/TextFlyer.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 #include "game/walls/TriggerEventHandler.h"
 
 using engine::Color;

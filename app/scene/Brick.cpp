@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 #include "game/walls/WallCube.h"
 #include "game/walls/WallCubeCreator.h"
 #include "game/walls/WallCubeViewController.h"

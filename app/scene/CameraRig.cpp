@@ -15,7 +15,7 @@
 #include "game/camera/CameraShakeFeedback.h"
 #include "game/camera/ShakeableTransform.h"
 #include "game/camera/SimpleCameraFollower.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 #include "game/player/PlayerController.h"
 #include "game/walls/WallCubeCreator.h"
 

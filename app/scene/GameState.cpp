@@ -4,10 +4,10 @@
 
 #include "engine/core/Scene.h"
 #include "game/bot/BotThrowingVectorProvider.h"
+#include "game/common/Layers.h"
 #include "game/economy/PlayerCoinManager.h"
 #include "game/economy/PlayerUpgradeManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Layers.h"
 #include "game/flow/LevelCompleteDetector.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/PlayerDemolishScoreManager.h"

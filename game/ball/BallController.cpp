@@ -14,8 +14,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallHitParticleCreator.h"
 #include "game/ball/BallSizeController.h"
-#include "game/flow/Layers.h"
-#include "game/flow/Tags.h"
+#include "game/common/Layers.h"
+#include "game/common/Tags.h"
 #include "game/walls/WallCube.h"
 
 void BallController::Awake() {

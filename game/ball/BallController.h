@@ -9,7 +9,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collision.h"
-#include "game/flow/ResettableBehaviour.h"
+#include "game/common/ResettableBehaviour.h"
 
 namespace engine {
 class Rigidbody;

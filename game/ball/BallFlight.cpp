@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Scene.h"
-#include "game/flow/Singleton.h"
+#include "game/common/Singleton.h"
 
 /// Sparks wherever a ball touches something: a short-lived copy of the burst template per contact.
 class BallHitParticleCreator : public Singleton<BallHitParticleCreator> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/ResettableBehaviour.h"
+#include "game/common/ResettableBehaviour.h"
 
 class BodyResetter;
 class HandBallController;

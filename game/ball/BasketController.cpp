@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallController.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 #include "game/walls/TriggerEventHandler.h"
 
 void BasketController::Awake() {

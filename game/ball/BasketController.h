@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/flow/ResettableBehaviour.h"
+#include "game/common/ResettableBehaviour.h"
 
 namespace engine {
 class Collider;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/math/MathTypes.h"
-#include "game/flow/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace engine {
 class TextLabel;

@@ -6,7 +6,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/bot/AIDirectionType.h"
 #include "game/bot/RandomThrowingController.h"
-#include "game/flow/ResettableBehaviour.h"
+#include "game/common/ResettableBehaviour.h"
 
 class BasketPerfectThrowingController;
 class BotJoystickController;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/Singleton.h"
+#include "game/common/Singleton.h"
 
 class LevelProgressController;
 

@@ -9,7 +9,7 @@
 #include "engine/math/MathUtils.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/bot/BotJoystickController.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 
 namespace {
 

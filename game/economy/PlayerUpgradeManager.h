@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/flow/Singleton.h"
+#include "game/common/Singleton.h"
 
 class AbstractUpgradeHandler;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
-#include "game/flow/Singleton.h"
+#include "game/common/Singleton.h"
 
 enum class GamePhase { Menu, Play, Won, Lost };
 

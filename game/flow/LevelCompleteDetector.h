@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
-#include "game/flow/Singleton.h"
+#include "game/common/Singleton.h"
 
 class GameManager;
 class PlayerDemolishScoreManager;

@@ -6,11 +6,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/ball/BasketController.h"
 #include "game/bot/BotController.h"
+#include "game/common/ResettableBehaviour.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelCompleteDetector.h"
 #include "game/flow/LevelDataProvider.h"
 #include "game/flow/LevelLoader.h"
-#include "game/flow/ResettableBehaviour.h"
 #include "game/walls/WallCubeCreator.h"
 
 void LevelManager::Awake() {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/common/Singleton.h"
 #include "game/flow/LevelData.h"
-#include "game/flow/Singleton.h"
 
 class LevelLoader;
 class LevelDataProvider;

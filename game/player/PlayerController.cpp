@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallController.h"
 #include "game/ball/BallPlaceholderController.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 #include "game/input/AbstractJoystickControl.h"
 #include "game/player/PlayerDemolishScoreManager.h"
 #include "game/player/PlayerScoreManager.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Bounds.h"
-#include "game/flow/ResettableBehaviour.h"
+#include "game/common/ResettableBehaviour.h"
 
 namespace engine {
 class Rigidbody;

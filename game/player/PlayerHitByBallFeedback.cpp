@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 #include "game/player/EyesController.h"
 #include "game/player/StabilizeBodyRotation.h"
 

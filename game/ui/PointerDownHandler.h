@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/ui/PointerDownArea.h"
-#include "game/flow/BehaviourExtension.h"
+#include "game/common/BehaviourExtension.h"
 
 /// A touch area of the screen that raises PointerDownEvent when pressed.
 class PointerDownHandler : public engine::Component {

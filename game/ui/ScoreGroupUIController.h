@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/Singleton.h"
+#include "game/common/Singleton.h"
 #include "game/ui/ScoreType.h"
 
 class ScoreUIController;

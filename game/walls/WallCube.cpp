@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 #include "game/walls/WallCubeViewController.h"
 
 void WallCube::SetMaterial(const std::shared_ptr<engine::Material>& material) {

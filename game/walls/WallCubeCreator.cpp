@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 #include "game/walls/WallCube.h"
 #include "toolkit/utils/ListUtility.h"
 

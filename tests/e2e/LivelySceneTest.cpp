@@ -17,7 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallController.h"
 #include "game/ball/BasketController.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 #include "game/flow/LevelManager.h"
 #include "game/input/MouseInputController.h"
 #include "game/player/EyesController.h"

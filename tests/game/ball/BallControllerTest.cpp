@@ -12,8 +12,8 @@
 #include "game/ball/BallHitParticleCreator.h"
 #include "game/ball/BallSizeController.h"
 #include "game/ball/CustomGravity.h"
-#include "game/flow/Layers.h"
-#include "game/flow/Tags.h"
+#include "game/common/Layers.h"
+#include "game/common/Tags.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/ball/BasketFixture.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 
 namespace {
 

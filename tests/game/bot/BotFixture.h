@@ -15,10 +15,10 @@
 #include "game/bot/BotController.h"
 #include "game/bot/BotJoystickController.h"
 #include "game/bot/BotThrowingVectorProvider.h"
+#include "game/common/Layers.h"
+#include "game/common/Tags.h"
 #include "game/flow/GameFlowFixture.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Layers.h"
-#include "game/flow/Tags.h"
 #include "game/player/CharacterFixture.h"
 #include "support/SceneHarness.h"
 

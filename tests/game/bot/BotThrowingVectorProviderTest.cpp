@@ -13,7 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/bot/BotJoystickController.h"
 #include "game/bot/BotThrowingVectorProvider.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/camera/PointConstraint.h"
 #include "game/camera/ShakeableTransform.h"
 #include "game/camera/WorldBounds.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/Singleton.h"
+#include "game/common/Singleton.h"
 #include "support/SceneHarness.h"
 
 namespace {

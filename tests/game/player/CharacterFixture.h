@@ -8,7 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/ball/BallController.h"
 #include "game/ball/CustomGravity.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 #include "game/input/AbstractJoystickControl.h"
 #include "game/player/PlayerController.h"
 #include "support/SceneHarness.h"

@@ -15,7 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 #include "game/player/CharacterFixture.h"
 #include "game/player/EyesController.h"
 #include "game/player/PlayerHitByBallFeedback.h"

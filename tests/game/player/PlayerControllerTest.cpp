@@ -7,7 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/ball/BallController.h"
 #include "game/bot/BotJoystickController.h"
-#include "game/flow/Tags.h"
+#include "game/common/Tags.h"
 #include "game/player/CharacterFixture.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDemolishScoreManager.h"

@@ -10,7 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/flow/Layers.h"
+#include "game/common/Layers.h"
 #include "game/walls/WallCube.h"
 #include "game/walls/WallCubeCreator.h"
 #include "support/SceneHarness.h"
