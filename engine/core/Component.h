@@ -15,8 +15,8 @@ class GameObject;
 class Transform;
 class Scene;
 class Time;
-class Collider;
 struct Collision;
+struct TriggerContact;
 
 /// The per-frame passes a component joins only when it overrides their callback.
 enum class FramePass : uint8_t { FixedUpdate, Update, LateUpdate, Count };
@@ -65,8 +65,8 @@ public:
     // body's.
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTriggerEnter(const TriggerContact&) {}
+    virtual void OnTriggerExit(const TriggerContact&) {}
     /// The object's layer changed (colliders re-file themselves).
     virtual void OnLayerChanged() {}
 

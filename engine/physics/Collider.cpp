@@ -14,12 +14,6 @@ namespace engine {
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-void Collider::SetCenter(const Vector3& center) {
-    if (center_ == center) return;
-    center_ = center;
-    ShapeChanged();
-}
-
 void Collider::SetIsTrigger(bool isTrigger) {
     if (isTrigger_ == isTrigger) return;
     isTrigger_ = isTrigger;

@@ -25,7 +25,6 @@ public:
     ~Collider() override;
 
     const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center);
     bool isTrigger() const { return isTrigger_; }
     /// A trigger reports enter and exit and pushes nothing.
     void SetIsTrigger(bool isTrigger);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
@@ -19,6 +20,17 @@ struct Collision {
     /// This side's velocity minus the other's, as they were before the step's collision response (zero on
     /// exit).
     Vector3 relativeVelocity{0.0f};
+};
+
+/// A trigger overlap that began or ended, as one side sees it, passed to OnTriggerEnter/Exit. Valid during
+/// the callback only.
+struct TriggerContact {
+    Collider* collider = nullptr;      // the other collider
+    Collider* thisCollider = nullptr;  // the receiving side's own collider
+    /// Where the other collider's body (a static collider: the collider) was when the overlap test saw the
+    /// overlap begin or end: at the start of the step that reports it. A moving body has gone a step on by
+    /// the time the report arrives.
+    Pose otherPose;
 };
 
 /// What a ray or sweep touched. For a sweep, a collider already overlapping at the start has distance 0.

@@ -70,14 +70,6 @@ bool FixedTree::Holds(const btCollisionObject& object) const {
            entries_[static_cast<size_t>(index)].object == &object;
 }
 
-int FixedTree::GroupOf(const btCollisionObject& object) const {
-    return EntryOf(object).group;
-}
-
-int FixedTree::MaskOf(const btCollisionObject& object) const {
-    return EntryOf(object).mask;
-}
-
 std::vector<btCollisionObject*> FixedTree::Objects() const {
     std::vector<btCollisionObject*> objects;
     objects.reserve(entries_.size());

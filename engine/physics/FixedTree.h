@@ -39,14 +39,10 @@ public:
     bool Holds(const btCollisionObject& object) const;
     /// Files the queued objects and finds their pairs with the objects in motion.
     void Flush();
-    bool HasQueued() const { return !queue_.empty(); }
 
     /// Every object held, in the order they came (changed by removals only): filing them again in this order
     /// gives the same tree.
     std::vector<btCollisionObject*> Objects() const;
-    /// The filter bits an object was taken in with.
-    int GroupOf(const btCollisionObject& object) const;
-    int MaskOf(const btCollisionObject& object) const;
     size_t size() const { return entries_.size(); }
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/FixedTree.h"
 #include "engine/physics/Rigidbody.h"
@@ -461,6 +462,7 @@ size_t PhysicsWorld::standingObjectCount() const {
 void PhysicsWorld::BeforeStep() {
     for (Rigidbody* body : moving_) {
         btRigidBody& rb = *body->body_;
+        const bool hadMoveTarget = body->hasMoveTarget_;
         if (body->hasMoveTarget_) {
             body->hasMoveTarget_ = false;
             const btTransform target = ToBullet(body->moveTarget_);
@@ -471,6 +473,8 @@ void PhysicsWorld::BeforeStep() {
         }
         body->activeBeforeStep_ = rb.isActive();
         body->velocityBeforeStep_ = FromBullet(rb.getLinearVelocity());
+        // The step's overlap tests see the body here; its last written pose unless it was moved just now.
+        body->poseBeforeStep_ = hadMoveTarget ? body->moveTarget_ : body->current_;
     }
 }
 
@@ -488,7 +492,7 @@ void PhysicsWorld::WritePoses() {
         const Pose pose = FromBullet(rb.getWorldTransform());
         body->previous_ = body->current_;
         body->current_ = pose;
-        body->interpolating_ = body->interpolate_ && !(body->previous_ == pose);
+        body->interpolating_ = !(body->previous_ == pose);
         Transform& t = body->transform();
         writing_ = &t;
         t.SetPositionAndRotation(pose.position, pose.rotation);
@@ -510,69 +514,86 @@ void PhysicsWorld::WritePoses() {
 // ---- contact callbacks ------------------------------------------------------------------------
 
 void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events) {
-    auto notifyObject = [&](Handle<GameObject> target, const char* callback, const auto& call) {
-        for (size_t i = 0;; ++i) {
-            GameObject* object = target.Get();  // a callback may have destroyed it
-            if (!object || i >= object->components().size()) return;
-            Component& c = *object->components()[i];
-            if (c.IsAlive() && c.isActiveAndEnabled()) scene_.RunGuarded(c, callback, [&] { call(c); });
-        }
-    };
-    // To the collider's object, then to its body's object when that is another. Both colliders are looked up
-    // again for every component: an earlier callback may have destroyed either.
-    auto notify = [&](const Handle<Collider>& self, const Handle<Collider>& other, const char* callback,
-                      const auto& call) {
-        const Collider* c = self.Get();
-        if (!c || c->mode_ == Collider::Mode::Out) return;
-        const GameObject* bodyObject = c->body_ ? &c->body_->gameObject() : nullptr;
-        const Handle<GameObject> own(&c->gameObject());
-        const Handle<GameObject> rider(bodyObject != &c->gameObject() ? bodyObject : nullptr);
-        auto guarded = [&](Component& component) {
-            Collider* me = self.Get();
-            Collider* them = other.Get();
-            if (me && them) call(component, *me, *them);
-        };
-        notifyObject(own, callback, guarded);
-        if (!rider.id().IsNull()) notifyObject(rider, callback, guarded);
-    };
-    // What a contact saw: a free body's velocity from before the solver answered it, a kinematic one's as
-    // moved.
-    auto contactVelocity = [](const Rigidbody* body) {
-        if (!body) return Vector3(0.0f);
-        return body->isKinematic() ? body->velocity() : body->velocityBeforeStep_;
-    };
-
     for (const ContactEvent& e : events) {
         const Collider* a = e.a.Get();
         const Collider* b = e.b.Get();
         if (!a || !b || a->mode_ == Collider::Mode::Out || b->mode_ == Collider::Mode::Out) continue;
-        const bool begin = e.begin;
-        if (e.trigger) {
-            auto trigger = [begin](Component& c, Collider&, Collider& other) {
-                begin ? c.OnTriggerEnter(other) : c.OnTriggerExit(other);
-            };
-            const char* name = begin ? "OnTriggerEnter" : "OnTriggerExit";
-            notify(e.a, e.b, name, trigger);
-            notify(e.b, e.a, name, trigger);
-            continue;
-        }
-        const Vector3 relative =
-            begin ? contactVelocity(a->body_) - contactVelocity(b->body_) : Vector3(0.0f);
-        auto contact = [&](const Vector3& normal, const Vector3& relativeVelocity) {
-            return [&, normal, relativeVelocity](Component& c, Collider& self, Collider& other) {
-                Collision collision{&other, other.body_, &self};
-                if (begin) {
-                    collision.point = e.point;
-                    collision.normal = normal;
-                    collision.relativeVelocity = relativeVelocity;
-                }
-                begin ? c.OnCollisionEnter(collision) : c.OnCollisionExit(collision);
-            };
-        };
-        const char* name = begin ? "OnCollisionEnter" : "OnCollisionExit";
-        notify(e.a, e.b, name, contact(e.normalOnA, relative));
-        notify(e.b, e.a, name, contact(-e.normalOnA, -relative));
+        if (e.trigger)
+            DeliverTrigger(e, *a, *b);
+        else
+            DeliverCollision(e, *a, *b);
     }
+}
+
+void PhysicsWorld::DeliverTrigger(const ContactEvent& e, const Collider& a, const Collider& b) {
+    const char* name = e.begin ? "OnTriggerEnter" : "OnTriggerExit";
+    const Pose poseOfA = PoseAtStep(a);
+    const Pose poseOfB = PoseAtStep(b);
+    auto tell = [begin = e.begin](const Pose& otherPose) {
+        return [begin, otherPose](Component& c, Collider& self, Collider& other) {
+            const TriggerContact contact{&other, &self, otherPose};
+            begin ? c.OnTriggerEnter(contact) : c.OnTriggerExit(contact);
+        };
+    };
+    NotifySide(e.a, e.b, name, tell(poseOfB));
+    NotifySide(e.b, e.a, name, tell(poseOfA));
+}
+
+void PhysicsWorld::DeliverCollision(const ContactEvent& e, const Collider& a, const Collider& b) {
+    const char* name = e.begin ? "OnCollisionEnter" : "OnCollisionExit";
+    const Vector3 relative = e.begin ? ContactVelocity(a.body_) - ContactVelocity(b.body_) : Vector3(0.0f);
+    auto tell = [&e](const Vector3& normal, const Vector3& relativeVelocity) {
+        return [&e, normal, relativeVelocity](Component& c, Collider& self, Collider& other) {
+            Collision collision{&other, other.body_, &self};
+            if (e.begin) {
+                collision.point = e.point;
+                collision.normal = normal;
+                collision.relativeVelocity = relativeVelocity;
+            }
+            e.begin ? c.OnCollisionEnter(collision) : c.OnCollisionExit(collision);
+        };
+    };
+    NotifySide(e.a, e.b, name, tell(e.normalOnA, relative));
+    NotifySide(e.b, e.a, name, tell(-e.normalOnA, -relative));
+}
+
+// To the collider's object, then to its body's object when that is another. Both colliders are looked up
+// again for every component: an earlier callback may have destroyed either.
+template <class Call>
+void PhysicsWorld::NotifySide(const Handle<Collider>& self, const Handle<Collider>& other,
+                              const char* callback, const Call& call) {
+    const Collider* c = self.Get();
+    if (!c || c->mode_ == Collider::Mode::Out) return;
+    const GameObject* bodyObject = c->body_ ? &c->body_->gameObject() : nullptr;
+    const Handle<GameObject> rider(bodyObject != &c->gameObject() ? bodyObject : nullptr);
+    auto callWhileBothLive = [&](Component& component) {
+        Collider* me = self.Get();
+        Collider* them = other.Get();
+        if (me && them) call(component, *me, *them);
+    };
+    NotifyObject(Handle<GameObject>(&c->gameObject()), callback, callWhileBothLive);
+    if (!rider.id().IsNull()) NotifyObject(rider, callback, callWhileBothLive);
+}
+
+template <class Call>
+void PhysicsWorld::NotifyObject(const Handle<GameObject>& target, const char* callback, const Call& call) {
+    for (size_t i = 0;; ++i) {
+        GameObject* object = target.Get();  // a callback may have destroyed it
+        if (!object || i >= object->components().size()) return;
+        Component& c = *object->components()[i];
+        if (c.IsAlive() && c.isActiveAndEnabled()) scene_.RunGuarded(c, callback, [&] { call(c); });
+    }
+}
+
+Vector3 PhysicsWorld::ContactVelocity(const Rigidbody* body) {
+    if (!body) return Vector3(0.0f);
+    return body->isKinematic() ? body->velocity() : body->velocityBeforeStep_;
+}
+
+Pose PhysicsWorld::PoseAtStep(const Collider& collider) {
+    const Rigidbody* body = collider.body_;
+    if (!body) return collider.WorldPose();
+    return body->kind_ == Rigidbody::Kind::Standing ? body->current_ : body->poseBeforeStep_;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class BulletWorld;
 class Collider;
 class ContactTracker;
 class FixedTree;
+class GameObject;
 class Rigidbody;
 class Transform;
 struct ContactEvent;
@@ -39,8 +40,8 @@ struct TransformWatch;
 /// pair search included, so the frames after a load pay nothing for it.
 ///
 /// For the scene: switch off layer pairs that never need to meet (standing bricks against each other:
-/// thousands of idle pairs otherwise). Triggers see a body one step late, so a trigger must be thicker than a
-/// fast body's travel per step (0.36 at 18 units/s).
+/// thousands of idle pairs otherwise). Triggers see a body one step late (the report carries the pose the
+/// step saw), so a trigger must be thicker than a fast body's travel per step (0.36 at 18 units/s).
 class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -133,6 +134,20 @@ private:
     void BeforeStep();
     void WritePoses();
     void Deliver(const std::vector<ContactEvent>& events);
+    void DeliverTrigger(const ContactEvent& e, const Collider& a, const Collider& b);
+    void DeliverCollision(const ContactEvent& e, const Collider& a, const Collider& b);
+    /// Calls call(component, self, other) on every live, enabled component of self's object, then of its
+    /// body's object when that is another.
+    template <class Call>
+    void NotifySide(const Handle<Collider>& self, const Handle<Collider>& other, const char* callback,
+                    const Call& call);
+    template <class Call>
+    void NotifyObject(const Handle<GameObject>& target, const char* callback, const Call& call);
+    /// What a contact saw: a free body's velocity from before the solver answered it, a kinematic one's as
+    /// moved.
+    static Vector3 ContactVelocity(const Rigidbody* body);
+    /// Where the step's overlap tests saw the collider: its body's pose at the step's start, or its own.
+    static Pose PoseAtStep(const Collider& collider);
 
     // Bullet's objects carry their owner: a static collider or trigger, or a body (child index picks the
     // collider).

@@ -206,16 +206,6 @@ void Rigidbody::MovePosition(const Vector3& position) {
     }
 }
 
-void Rigidbody::MoveRotation(const Quaternion& rotation) {
-    if (!hasMoveTarget_) moveTarget_.position = position();
-    moveTarget_.rotation = glm::normalize(rotation);
-    hasMoveTarget_ = true;
-    if (isKinematic_ && !promoted_) {
-        promoted_ = true;
-        if (registered_) world_->QueueRefile(*this);
-    }
-}
-
 void Rigidbody::Teleport(const Pose& pose) {
     const btTransform t = ToBullet(pose);
     body_->setWorldTransform(t);
@@ -229,17 +219,6 @@ void Rigidbody::Teleport(const Pose& pose) {
 
 bool Rigidbody::IsSleeping() const {
     return !inWorld_ || !body_->isActive();
-}
-
-void Rigidbody::Sleep() {
-    if (!inWorld_ || kind_ != Kind::Free) return;
-    body_->setLinearVelocity(btVector3(0, 0, 0));
-    body_->setAngularVelocity(btVector3(0, 0, 0));
-    body_->forceActivationState(ISLAND_SLEEPING);
-}
-
-void Rigidbody::WakeUp() {
-    Wake();
 }
 
 void Rigidbody::Wake() {

@@ -41,7 +41,6 @@ public:
     uint8_t constraints() const { return constraints_; }
     /// RigidbodyConstraints flags.
     void SetConstraints(uint8_t constraints);
-    CollisionDetection collisionDetection() const { return collisionDetection_; }
     /// Continuous sweeps the largest sphere the shape holds about the body's origin (its inner radius: a
     /// sphere's radius, a box's smallest half side, a capsule's radius) along every step longer than twice
     /// that radius, the longest a discrete step can take without stepping over a collider. Shorter steps are
@@ -49,9 +48,6 @@ public:
     /// layers and ignored pairs and passes through triggers. Bullet sweeps convex shapes only: a body made of
     /// several colliders, or of one off its origin, stays discrete.
     void SetCollisionDetection(CollisionDetection mode);
-    /// Whether drawing interpolates between the last two steps' poses.
-    bool interpolate() const { return interpolate_; }
-    void SetInterpolate(bool interpolate) { interpolate_ = interpolate; }
 
     // Motion (world units per second, radians per second). Writes on a kinematic body are ignored.
     Vector3 velocity() const;
@@ -66,12 +62,9 @@ public:
     /// Moves the body there during the next step. A kinematic body travels with the implied velocity, so it
     /// pushes what it meets; a free body is placed there.
     void MovePosition(const Vector3& position);
-    void MoveRotation(const Quaternion& rotation);
 
     // Sleeping
     bool IsSleeping() const;
-    void Sleep();
-    void WakeUp();
 
     // Drawing
     /// The pose between the previous and the last step's, alpha in [0, 1] (scene time's fixedStepFraction).
@@ -108,7 +101,6 @@ private:
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     uint8_t constraints_ = kFreezeNone;
-    bool interpolate_ = true;
     CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
 
     PhysicsWorld* world_ = nullptr;
@@ -131,7 +123,8 @@ private:
     Pose current_;
     uint32_t syncedChangeCount_ = 0;
     Vector3 velocityBeforeStep_{0.0f};
-    uint32_t depth_ = 0;  // hierarchy depth: parents write their poses before children
+    Pose poseBeforeStep_;  // where the last step's overlap tests saw it
+    uint32_t depth_ = 0;   // hierarchy depth: parents write their poses before children
     uint32_t serial_ = 0;
 };
 

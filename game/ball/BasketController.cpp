@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ball/BallController.h"
 #include "game/common/Tags.h"
@@ -21,25 +22,24 @@ void BasketController::Reset() {
     _topEnteredTransforms.clear();
 }
 
-void BasketController::OnTopTriggerEnter(engine::Collider& other) {
-    engine::Rigidbody* body = BallBodyOf(other);
+void BasketController::OnTopTriggerEnter(const engine::TriggerContact& contact) {
+    engine::Rigidbody* body = BallBodyOf(*contact.collider);
     if (!body || !IsFromTopToBottom(*body)) return;
-    if (!(HeightStepsBack(*body, kEnterJudgedStepsBack) > _colliderTransform->position().y + kRimMargin))
-        return;
+    const float cameFrom = HeightAStepBefore(*body, contact.otherPose.position.y);
+    if (!(cameFrom > _colliderTransform->position().y + kRimMargin)) return;
     // The same ball may be listed twice; a pass clears the list anyway.
     _topEnteredTransforms.emplace_back(&body->transform());
 }
 
-void BasketController::CheckBallPass(engine::Collider& other) {
-    engine::Rigidbody* body = BallBodyOf(other);
+void BasketController::CheckBallPass(const engine::TriggerContact& contact) {
+    engine::Rigidbody* body = BallBodyOf(*contact.collider);
     if (!body) return;
     const engine::Handle<engine::Transform> node(&body->transform());
     if (std::find(_topEnteredTransforms.begin(), _topEnteredTransforms.end(), node) ==
         _topEnteredTransforms.end())
         return;
     if (!IsFromTopToBottom(*body)) return;
-    if (!(HeightStepsBack(*body, kExitJudgedStepsBack) < _colliderTransform->position().y - kRimMargin))
-        return;
+    if (!(contact.otherPose.position.y < _colliderTransform->position().y - kRimMargin)) return;
     BallController* ball = body->gameObject().GetComponent<BallController>();
     if (!ball || ball->IsPassedThroughBasket()) return;
 
@@ -59,7 +59,6 @@ bool BasketController::IsFromTopToBottom(const engine::Rigidbody& body) {
     return -velocity.y > kMinDownwardShare * glm::length(velocity);
 }
 
-float BasketController::HeightStepsBack(const engine::Rigidbody& body, int steps) const {
-    return body.transform().position().y -
-           body.velocity().y * time().fixedDeltaTime() * static_cast<float>(steps);
+float BasketController::HeightAStepBefore(const engine::Rigidbody& body, float height) const {
+    return height - body.velocity().y * time().fixedDeltaTime();
 }

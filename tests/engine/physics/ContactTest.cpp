@@ -90,16 +90,25 @@ TEST(PhysicsContacts, TriggerReportsEnterAndExitOncePerPass) {
 }
 
 // Triggers see a body one step late, going in and coming out alike: each report comes in the step
-// after the first step that overlaps, and after the first step that no longer does.
+// after the first step that overlaps, and after the first step that no longer does, with the body's pose
+// at that step.
 TEST(PhysicsContacts, TriggerEnterAndExitComeOneStepAfterTheOverlapBeginsAndEnds) {
     struct StepLog final : engine::Component {
-        void OnTriggerEnter(engine::Collider&) override { enter = Now(); }
-        void OnTriggerExit(engine::Collider&) override { exit = Now(); }
+        void OnTriggerEnter(const engine::TriggerContact& c) override {
+            enter = Now();
+            enterHeight = c.otherPose.position.y;
+        }
+        void OnTriggerExit(const engine::TriggerContact& c) override {
+            exit = Now();
+            exitHeight = c.otherPose.position.y;
+        }
         int Now() const {
             return static_cast<int>(std::lround(time().timeAsDouble() / time().fixedDeltaTime()));
         }
         int enter = -1;
         int exit = -1;
+        float enterHeight = 0.0f;
+        float exitHeight = 0.0f;
     };
     constexpr float kStep = 0.02f, kHalfThickness = 0.2f, kRadius = 0.15f, kStart = 3.0f;
     for (const float speed : {3.0f, 7.0f, 18.0f}) {
@@ -112,9 +121,8 @@ TEST(PhysicsContacts, TriggerEnterAndExitComeOneStepAfterTheOverlapBeginsAndEnds
         auto& ball = s.Sphere("ball", {0, kStart, 0}, kRadius, Body::Free);
         s.BodyOf(ball).SetVelocity({0, -speed, 0});
         // The ball's centre after n steps is kStart - speed * kStep * n.
-        auto overlaps = [&](int n) {
-            return std::abs(kStart - speed * kStep * static_cast<float>(n)) < kHalfThickness + kRadius;
-        };
+        auto height = [&](int n) { return kStart - speed * kStep * static_cast<float>(n); };
+        auto overlaps = [&](int n) { return std::abs(height(n)) < kHalfThickness + kRadius; };
         int firstIn = 0;
         while (!overlaps(firstIn)) ++firstIn;
         int firstOut = firstIn;
@@ -122,6 +130,8 @@ TEST(PhysicsContacts, TriggerEnterAndExitComeOneStepAfterTheOverlapBeginsAndEnds
         s.Run(6.0f / speed);
         EXPECT_EQ(log.enter, firstIn + 1);
         EXPECT_EQ(log.exit, firstOut + 1);
+        EXPECT_NEAR(log.enterHeight, height(firstIn), 1e-4f);
+        EXPECT_NEAR(log.exitHeight, height(firstOut), 1e-4f);
     }
 }
 

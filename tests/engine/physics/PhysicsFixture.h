@@ -24,11 +24,11 @@ struct ContactLog final : engine::Component {
     void OnCollisionExit(const engine::Collision& c) override {
         events.push_back("exit:" + c.collider->gameObject().name());
     }
-    void OnTriggerEnter(engine::Collider& other) override {
-        events.push_back("trigger-enter:" + other.gameObject().name());
+    void OnTriggerEnter(const engine::TriggerContact& c) override {
+        events.push_back("trigger-enter:" + c.collider->gameObject().name());
     }
-    void OnTriggerExit(engine::Collider& other) override {
-        events.push_back("trigger-exit:" + other.gameObject().name());
+    void OnTriggerExit(const engine::TriggerContact& c) override {
+        events.push_back("trigger-exit:" + c.collider->gameObject().name());
     }
 
     std::vector<std::string> events;

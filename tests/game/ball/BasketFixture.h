@@ -42,17 +42,22 @@ public:
         ball.SetVelocity(velocity);
     }
 
-    // The rim trigger's reports, raised by hand. The physics reports a trigger one step after the step that
-    // saw the overlap change, and its pose is the one at the start of that step: the ball has moved on by
-    // then. So a ball that came in from height `from` is reported two steps of travel later, and a ball first
-    // seen outside at height `to` one step later (heights relative to the rim).
+    // The rim trigger's reports, raised by hand with the ball's pose as the overlap test saw it: for a ball
+    // that came in from height `from`, its first pose inside, a step of travel on; for a ball going out to
+    // height `to`, that first pose outside (heights relative to the rim).
     void ReportEnter(BallController& ball, float from, const vec3& velocity = kFalling) {
-        Fly(ball, vec3(0.0f, from, 0.0f) + 2.0f * kStep * velocity, velocity);
-        Trigger().TriggerEnterEvent.Raise(ColliderOf(ball));
+        Report(Trigger().TriggerEnterEvent, ball, vec3(0.0f, from, 0.0f) + kStep * velocity, velocity);
     }
     void ReportExit(BallController& ball, float to, const vec3& velocity = kFalling) {
-        Fly(ball, vec3(0.0f, to, 0.0f) + kStep * velocity, velocity);
-        Trigger().TriggerExitEvent.Raise(ColliderOf(ball));
+        Report(Trigger().TriggerExitEvent, ball, vec3(0.0f, to, 0.0f), velocity);
+    }
+    void Report(engine::Event<const engine::TriggerContact&>& event, BallController& ball, const vec3& seenAt,
+                const vec3& velocity) {
+        Fly(ball, seenAt, velocity);
+        engine::TriggerContact contact;
+        contact.collider = &ColliderOf(ball);
+        contact.otherPose.position = kRim + seenAt;
+        event.Raise(contact);
     }
 
     TriggerEventHandler& Trigger() { return *basket.controller->_topTriggerHandler; }
@@ -69,7 +74,7 @@ public:
         return labels;
     }
 
-    /// A slow, straight fall: the lag of the reports is a few centimetres.
+    /// A slow, straight fall: a step of it is a few centimetres.
     static constexpr vec3 kFalling{0.0f, -1.0f, 0.0f};
 
     character_test::TestJoystick* joystick = nullptr;
