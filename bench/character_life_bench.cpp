@@ -9,6 +9,7 @@
 #include "app/scene/Characters.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/math/MathUtils.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -22,9 +23,7 @@ namespace {
 
 /// A joystick held in a drag that sweeps round, so the eyes never settle.
 struct SweepingJoystick final : AbstractJoystickControl {
-    glm::vec3 Direction() const override {
-        return glm::length(arrow) > 1e-5f ? glm::normalize(arrow) : arrow;
-    }
+    glm::vec3 Direction() const override { return engine::Mathf::Normalized(arrow); }
     glm::vec3 ArrowVector() const override { return arrow; }
     float DistanceFactor() const override { return glm::length(arrow) / 1.25f; }
     bool HasMoved() const override { return glm::length(arrow) > 0.1f; }

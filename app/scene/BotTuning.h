@@ -5,8 +5,9 @@
 
 /// The bot's aim, from its easiest (difficulty 0: level index 0) to its hardest (difficulty 1:
 /// level index 10 and on). Forces are shares of the full joystick: 1 throws at 17.5 m/s. Arena
-/// facts this rests on (Tuning.h): the bot stands at x = 3.2, the wall's near edge is 0.4 to 4 m
-/// from it and starts 3 m up, the basket hangs 1.2 m above the wall's top.
+/// facts this rests on (Tuning.h, levels.json): the bot stands at x = 3.2; the walls are 3 to 8 m wide
+/// (12 to 32 bricks) on x = 0, so their near edge lies from 1.7 m short of the bot to 0.8 m past it,
+/// and they start 3 m up; the basket hangs 1.2 m above the wall's top.
 namespace bottuning {
 
 /// Easy: mostly wild throws, soft ones that often drop short of the wall, a few at the bricks

@@ -392,18 +392,24 @@ TEST(ShippedLevels, HoldWhatTheTuningHeadersSayOfThem) {
     EXPECT_EQ(bricks, 106);
     EXPECT_EQ(first.percent, 95.0f);
     EXPECT_EQ(static_cast<int>(std::ceil(static_cast<float>(bricks) * first.percent / 100.0f)), 101);
-    // BasketTuning.h: the baskets hang at 7.2 m at first and 11.95 m at the highest; ThrowTuning.h:
-    // every wall stands from y = 3 on x = 0; Tuning.h: no picture is wider than 32 bricks.
+    // BasketTuning.h: the baskets hang at 7.2 m at first and 11.95 m at the highest; ThrowTuning.h,
+    // BotTuning.h: every wall stands from y = 3 on x = 0; Tuning.h, BotTuning.h: the pictures are 12 to
+    // 32 bricks wide.
     float highest = 0.0f;
+    int narrowest = first.picture->width();
+    int widest = narrowest;
     for (const LevelEntry& level : manifest.levels) {
         SCOPED_TRACE(level.name);
         highest = std::max(highest, level.basket.y);
-        EXPECT_LE(level.picture->width(), 32);
+        narrowest = std::min(narrowest, level.picture->width());
+        widest = std::max(widest, level.picture->width());
         EXPECT_EQ(level.wall.x, 0.0f);
         EXPECT_EQ(level.wall.y, 3.0f);
     }
     EXPECT_FLOAT_EQ(first.basket.y, 7.2f);
     EXPECT_FLOAT_EQ(highest, 11.95f);
+    EXPECT_EQ(narrowest, 12);
+    EXPECT_EQ(widest, 32);
 }
 
 }  // namespace
