@@ -11,57 +11,60 @@
 
 namespace engine {
 
+using Mode = ColliderBinding::Mode;
+
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::SetIsTrigger(bool isTrigger) {
     if (isTrigger_ == isTrigger) return;
     isTrigger_ = isTrigger;
-    if (mode_ != Mode::Out) world_->QueueAttach(*this);  // a trigger has a Bullet object of its own
+    if (binding_.mode != Mode::Out)
+        binding_.world->QueueAttach(*this);  // a trigger has a Bullet object of its own
 }
 
 void Collider::SetMaterial(const PhysicsMaterial& material) {
     material_ = material;
-    if (mode_ == Mode::Own) {
-        object_->setFriction(material.friction);
-        object_->setRestitution(material.bounciness);
-    } else if (mode_ == Mode::Child) {
-        world_->QueueRefile(*body_);
+    if (binding_.mode == Mode::Own) {
+        binding_.object->setFriction(material.friction);
+        binding_.object->setRestitution(material.bounciness);
+    } else if (binding_.mode == Mode::Child) {
+        binding_.world->QueueRefile(*binding_.body);
     }
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (attachQueued_) world_->SyncTransforms();
-    return mode_ == Mode::Out ? nullptr : body_;
+    if (binding_.attachQueued) binding_.world->SyncTransforms();
+    return binding_.mode == Mode::Out ? nullptr : binding_.body;
 }
 
 void Collider::OnEnable() {
-    world_ = &scene().System<PhysicsWorld>();
-    world_->Register(*this);
+    binding_.world = &scene().System<PhysicsWorld>();
+    binding_.world->Register(*this);
 }
 
 void Collider::OnDisable() {
-    world_->Unregister(*this);
+    binding_.world->Unregister(*this);
 }
 
 void Collider::OnLayerChanged() {
-    if (mode_ == Mode::Child)
-        world_->QueueRefile(*body_);
-    else if (mode_ == Mode::Own)
-        world_->QueueAttach(*this);
+    if (binding_.mode == Mode::Child)
+        binding_.world->QueueRefile(*binding_.body);
+    else if (binding_.mode == Mode::Own)
+        binding_.world->QueueAttach(*this);
 }
 
 void Collider::ShapeChanged() {
     shapeScale_ = Vector3(-1.0f);  // no scale matches: the next attach builds afresh
-    if (mode_ == Mode::Child)
-        world_->TakeOut(*body_);
-    else if (mode_ == Mode::Own)
-        world_->QueueAttach(*this);
+    if (binding_.mode == Mode::Child)
+        binding_.world->TakeOut(*binding_.body);
+    else if (binding_.mode == Mode::Own)
+        binding_.world->QueueAttach(*this);
 }
 
 btCollisionObject* Collider::bulletObject() const {
-    if (mode_ == Mode::Own) return object_.get();
-    if (mode_ == Mode::Child) return body_->body_.get();
+    if (binding_.mode == Mode::Own) return binding_.object.get();
+    if (binding_.mode == Mode::Child) return binding_.body->binding().body.get();
     return nullptr;
 }
 
@@ -85,7 +88,7 @@ btCollisionShape& Collider::EnsureShape() {
 }
 
 bool Collider::Ignores(const Collider& other) const {
-    return std::any_of(ignored_.begin(), ignored_.end(),
+    return std::any_of(binding_.ignored.begin(), binding_.ignored.end(),
                        [&](const Handle<Collider>& h) { return h.id() == other.id(); });
 }
 

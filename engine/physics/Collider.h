@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/physics/PhysicsBinding.h"
 #include "engine/physics/PhysicsTypes.h"
 
 class btCollisionShape;
@@ -12,9 +11,7 @@ class btCollisionObject;
 
 namespace engine {
 
-class PhysicsWorld;
 class Rigidbody;
-struct TransformWatch;
 
 /// Base of the collider shapes. A collider belongs to the nearest enabled Rigidbody on its object or above it
 /// (the body's compound shape); without one it is static. It joins the world while enabled on an active
@@ -38,6 +35,20 @@ public:
     void OnDisable() override;
     void OnLayerChanged() override;
 
+    // The world's side: what PhysicsWorld keeps here and reads while it files this collider.
+    ColliderBinding& binding() { return binding_; }
+    const ColliderBinding& binding() const { return binding_; }
+    /// The Bullet object that carries this collider (its own, or its body's).
+    btCollisionObject* bulletObject() const;
+    /// World placement of the centre and the collider's absolute world scale.
+    Pose WorldPose() const;
+    Vector3 WorldScale() const;
+    /// The shape at the collider's world scale, built again when that scale or its dimensions changed.
+    btCollisionShape& EnsureShape();
+    /// Whether the shape was built for this world scale.
+    bool ShapeFits(const Vector3& worldScale) const { return worldScale == shapeScale_; }
+    bool Ignores(const Collider& other) const;
+
 protected:
     /// The shape at this absolute world scale, centred on the collider's origin.
     virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
@@ -45,36 +56,13 @@ protected:
     void ShapeChanged();
 
 private:
-    friend class PhysicsWorld;
-    friend class Rigidbody;
-    friend class ContactTracker;
-
-    enum class Mode : uint8_t { Out, Pending, Own, Child };
-
-    /// The Bullet object that carries this collider (its own, or its body's).
-    btCollisionObject* bulletObject() const;
-    /// World placement of the centre and the collider's absolute world scale.
-    Pose WorldPose() const;
-    Vector3 WorldScale() const;
-    btCollisionShape& EnsureShape();
-    bool Ignores(const Collider& other) const;
-
     Vector3 center_{0.0f};
     bool isTrigger_ = false;
     PhysicsMaterial material_;
 
-    PhysicsWorld* world_ = nullptr;
-    TransformWatch* watch_ = nullptr;
-    Mode mode_ = Mode::Out;
-    bool attachQueued_ = false;
-    Rigidbody* body_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;
     Vector3 shapeScale_{0.0f};
-    std::unique_ptr<btCollisionObject> object_;  // static colliders and triggers have their own
-    Pose offset_;                                // Child: placement in its body's frame
-    uint32_t syncedChangeCount_ = 0;
-    uint32_t serial_ = 0;  // order of first registration in its world: contact pairs sort by it
-    std::vector<Handle<Collider>> ignored_;
+    ColliderBinding binding_;
 };
 
 }  // namespace engine

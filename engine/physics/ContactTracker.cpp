@@ -45,12 +45,13 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<Cont
             Collider* c0 = PhysicsWorld::ColliderOf(o0, point.m_index0);
             Collider* c1 = PhysicsWorld::ColliderOf(o1, point.m_index1);
             if (!c0 || !c1) continue;
-            const bool swap = c0->serial_ > c1->serial_;
+            const uint32_t s0 = c0->binding().serial;
+            const uint32_t s1 = c1->binding().serial;
+            const bool swap = s0 > s1;
             Pair pair;
             pair.a = swap ? c1 : c0;
             pair.b = swap ? c0 : c1;
-            pair.key =
-                (uint64_t{swap ? c1->serial_ : c0->serial_} << 32) | (swap ? c0->serial_ : c1->serial_);
+            pair.key = (uint64_t{swap ? s1 : s0} << 32) | (swap ? s0 : s1);
             pair.order = static_cast<uint32_t>(found_.size());
             pair.trigger = trigger;
             pair.penetrating = point.getDistance() <= 0;

@@ -43,11 +43,11 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() != kBodyObject) return nullptr;
-    const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
-    if (object->getCollisionShape() != body->compound_.get())
-        return body->solids_.empty() ? nullptr : body->solids_[0];
-    if (childIndex < 0 || childIndex >= static_cast<int>(body->solids_.size())) return nullptr;
-    return body->solids_[static_cast<size_t>(childIndex)];
+    const BodyBinding& body = static_cast<const Rigidbody*>(object->getUserPointer())->binding();
+    if (object->getCollisionShape() != body.compound.get())
+        return body.solids.empty() ? nullptr : body.solids[0];
+    if (childIndex < 0 || childIndex >= static_cast<int>(body.solids.size())) return nullptr;
+    return body.solids[static_cast<size_t>(childIndex)];
 }
 
 bool PhysicsWorld::Collides(const Collider& a, const Collider& b) const {
@@ -58,8 +58,8 @@ bool PhysicsWorld::Collides(const Collider& a, const Collider& b) const {
 bool PhysicsWorld::ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {
     const auto* ca = static_cast<const Collider*>(a->getUserPointer());
     const auto* cb = static_cast<const Collider*>(b->getUserPointer());
-    if (!ca || !cb || !ca->world_) return true;
-    return ca->world_->Collides(*ca, *cb);
+    if (!ca || !cb || !ca->binding().world) return true;
+    return ca->binding().world->Collides(*ca, *cb);
 }
 
 std::unique_ptr<btOverlapFilterCallback> PhysicsWorld::MakeFilter() {

@@ -232,7 +232,8 @@ void PhysicsWorld::SphereCastAll(std::vector<RaycastHit>& hits, const Vector3& o
                  object->getWorldTransform() * compound.getChildTransform(i));
     }
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.collider->serial_ < b.collider->serial_;
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider->binding().serial < b.collider->binding().serial;
     });
 }
 

@@ -89,50 +89,57 @@ public:
     void Draw() override;
     bool DrawIsPhysics() const override { return true; }
 
-private:
-    friend class Collider;
-    friend class Rigidbody;
-    friend class ContactTracker;
-    friend struct TransformWatch;
-
-    // Registration, from the components' OnEnable/OnDisable.
+    // The physics components' side: how Collider, Rigidbody and their transform watches tell the world what
+    // changed (PhysicsRegistration.cpp). Game code has no use for these.
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
-    TransformWatch& Watch(Transform& transform);
-    void Unwatch(TransformWatch& watch);
-
     /// The collider finds its place again (body or static) at the next sync.
     void QueueAttach(Collider& collider);
     /// The body is rebuilt and re-inserted (remove-and-add) at the next sync.
     void QueueRefile(Rigidbody& body);
     /// The body leaves Bullet now and comes back at the next sync (its shape is about to lose a child).
     void TakeOut(Rigidbody& body);
+    /// Game code moved the watched transform: its colliders and body are re-filed at the next sync.
     void QueueWatch(TransformWatch& watch);
+    /// Whether t is the transform whose pose the step is writing back (no news to its watch).
+    bool IsWritingBack(const Transform& t) const { return &t == writing_; }
+    float fixedStep() const { return fixedStep_; }
+    /// The collider's placement in its body's frame.
+    static Pose OffsetIn(const Collider& collider, const Rigidbody& body);
+    /// The collider a Bullet object carries: a static collider or trigger, or a body's (child index picks one
+    /// of a compound's; -1 for a lone shape).
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
 
-    // Sync
+private:
+    TransformWatch& Watch(Transform& transform);
+    void Unwatch(TransformWatch& watch);
+
+    // Sync (PhysicsSync.cpp)
     void Attach(Collider& collider);
     void Detach(Collider& collider);
     void Refile(Rigidbody& body);
     void ProcessWatch(TransformWatch& watch);
     void InsertOwn(Collider& collider);
     void RemoveOwn(Collider& collider);
+    Rigidbody* NearestBody(const Collider& collider) const;
+
+    // Filing in Bullet (PhysicsFiling.cpp)
     void RefileEverything();
     /// Bullet objects go where their kind belongs: static ones in the fixed tree, the rest in Bullet's world.
     void File(btCollisionObject& object, int group, int mask);
     void Unfile(btCollisionObject& object);
     /// The object's placement changed: its bounds are filed again.
     void Refresh(btCollisionObject& object);
-    Rigidbody* NearestBody(const Collider& collider) const;
-    /// The collider's placement in its body's frame.
-    static Pose OffsetIn(const Collider& collider, const Rigidbody& body);
     uint32_t GroupOf(const Rigidbody& body) const;
     uint32_t MaskOf(const Rigidbody& body) const;
 
-    // Step
+    // The step (PhysicsStep.cpp)
     void BeforeStep();
     void WritePoses();
+
+    // Contact and trigger callbacks (PhysicsCallbacks.cpp)
     void Deliver(const std::vector<ContactEvent>& events);
     void DeliverTrigger(const ContactEvent& e, const Collider& a, const Collider& b);
     void DeliverCollision(const ContactEvent& e, const Collider& a, const Collider& b);
@@ -149,11 +156,10 @@ private:
     /// Where the step's overlap tests saw the collider: its body's pose at the step's start, or its own.
     static Pose PoseAtStep(const Collider& collider);
 
-    // Bullet's objects carry their owner: a static collider or trigger, or a body (child index picks the
-    // collider).
+    // Who meets whom (PhysicsFilter.cpp). Bullet's objects carry their owner in their user index: a static
+    // collider or trigger, or a body.
     static constexpr int kColliderObject = 1;
     static constexpr int kBodyObject = 2;
-    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     class LayerFilter;
     static std::unique_ptr<btOverlapFilterCallback> MakeFilter();
     static bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b);

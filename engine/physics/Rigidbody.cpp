@@ -57,59 +57,59 @@ Rigidbody::Kind Rigidbody::WantedKind() const {
 
 void Rigidbody::SetMass(float mass) {
     mass_ = std::clamp(mass, 1e-7f, 1e9f);
-    if (inWorld_ && kind_ == Kind::Free) world_->QueueRefile(*this);
+    if (binding_.inWorld && binding_.kind == Kind::Free) world_->QueueRefile(*this);
 }
 
 void Rigidbody::SetIsKinematic(bool isKinematic) {
     if (isKinematic_ == isKinematic) return;
     isKinematic_ = isKinematic;
     promoted_ = false;
-    if (registered_) world_->QueueRefile(*this);
+    if (binding_.registered) world_->QueueRefile(*this);
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
     useGravity_ = useGravity;
-    if (body_) ApplyGravityFlag();
+    if (binding_.body) ApplyGravityFlag();
 }
 
 void Rigidbody::SetDrag(float drag) {
     drag_ = std::max(drag, 0.0f);
-    if (body_) ApplyDamping(world_->fixedStep_);
+    if (binding_.body) ApplyDamping(world_->fixedStep());
 }
 
 void Rigidbody::SetAngularDrag(float angularDrag) {
     angularDrag_ = std::max(angularDrag, 0.0f);
-    if (body_) ApplyDamping(world_->fixedStep_);
+    if (binding_.body) ApplyDamping(world_->fixedStep());
 }
 
 void Rigidbody::SetConstraints(uint8_t constraints) {
     constraints_ = constraints;
-    if (body_) ApplyFactors();
+    if (binding_.body) ApplyFactors();
 }
 
 void Rigidbody::SetCollisionDetection(CollisionDetection mode) {
     collisionDetection_ = mode;
-    if (body_) ApplyCollisionDetection();
+    if (binding_.body) ApplyCollisionDetection();
 }
 
 void Rigidbody::ApplyDamping(float step) {
-    body_->setDamping(Damping(drag_, step), Damping(angularDrag_, step));
+    binding_.body->setDamping(Damping(drag_, step), Damping(angularDrag_, step));
 }
 
 void Rigidbody::ApplyFactors() {
-    body_->setLinearFactor(ToBullet(Unfrozen(constraints_, kFreezePositionX)));
-    body_->setAngularFactor(ToBullet(Unfrozen(constraints_, kFreezeRotationX)));
+    binding_.body->setLinearFactor(ToBullet(Unfrozen(constraints_, kFreezePositionX)));
+    binding_.body->setAngularFactor(ToBullet(Unfrozen(constraints_, kFreezeRotationX)));
 }
 
 void Rigidbody::ApplyGravityFlag() {
-    int flags = body_->getFlags();
+    int flags = binding_.body->getFlags();
     flags = useGravity_ ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY;
-    body_->setFlags(flags);
-    body_->setGravity(useGravity_ ? ToBullet(world_->gravity_) : btVector3(0, 0, 0));
+    binding_.body->setFlags(flags);
+    binding_.body->setGravity(useGravity_ ? ToBullet(world_->gravity()) : btVector3(0, 0, 0));
 }
 
 void Rigidbody::ApplyCollisionDetection() {
-    const btCollisionShape* shape = body_->getCollisionShape();
+    const btCollisionShape* shape = binding_.body->getCollisionShape();
     btScalar inner = 0;
     if (collisionDetection_ == CollisionDetection::Continuous && shape && shape->isConvex()) {
         // The shape's own box about its origin: its smallest half side is the inner radius of our shapes.
@@ -119,70 +119,73 @@ void Rigidbody::ApplyCollisionDetection() {
         inner = half[half.minAxis()];
     }
     // A threshold of 0 is Bullet's "never sweep".
-    body_->setCcdMotionThreshold(2 * inner);
-    body_->setCcdSweptSphereRadius(inner);
+    binding_.body->setCcdMotionThreshold(2 * inner);
+    binding_.body->setCcdSweptSphereRadius(inner);
 }
 
 // ---- motion -----------------------------------------------------------------------------------
 
 Vector3 Rigidbody::velocity() const {
-    return body_ ? FromBullet(body_->getLinearVelocity()) : Vector3(0.0f);
+    return binding_.body ? FromBullet(binding_.body->getLinearVelocity()) : Vector3(0.0f);
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
-    if (!body_ || isKinematic_) return;
-    body_->setLinearVelocity(ToBullet(velocity) * body_->getLinearFactor());
+    if (!binding_.body || isKinematic_) return;
+    binding_.body->setLinearVelocity(ToBullet(velocity) * binding_.body->getLinearFactor());
     if (velocity != Vector3(0.0f)) Wake();
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    return body_ ? FromBullet(body_->getAngularVelocity()) : Vector3(0.0f);
+    return binding_.body ? FromBullet(binding_.body->getAngularVelocity()) : Vector3(0.0f);
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity) {
-    if (!body_ || isKinematic_) return;
-    body_->setAngularVelocity(ToBullet(angularVelocity) * body_->getAngularFactor());
+    if (!binding_.body || isKinematic_) return;
+    binding_.body->setAngularVelocity(ToBullet(angularVelocity) * binding_.body->getAngularFactor());
     if (angularVelocity != Vector3(0.0f)) Wake();
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (!body_ || isKinematic_ || force == Vector3(0.0f)) return;
+    if (!binding_.body || isKinematic_ || force == Vector3(0.0f)) return;
     const btVector3 f = ToBullet(force);
     switch (mode) {
         case ForceMode::Force:
-            body_->applyCentralForce(f);
+            binding_.body->applyCentralForce(f);
             break;
         case ForceMode::Acceleration:
-            body_->applyCentralForce(f * mass_);
+            binding_.body->applyCentralForce(f * mass_);
             break;
         // Through our mass, not Bullet's: a body just made free is filed at the next sync.
         case ForceMode::Impulse:
-            body_->setLinearVelocity(body_->getLinearVelocity() + f / mass_ * body_->getLinearFactor());
+            binding_.body->setLinearVelocity(binding_.body->getLinearVelocity() +
+                                             f / mass_ * binding_.body->getLinearFactor());
             break;
         case ForceMode::VelocityChange:
-            body_->setLinearVelocity(body_->getLinearVelocity() + f * body_->getLinearFactor());
+            binding_.body->setLinearVelocity(binding_.body->getLinearVelocity() +
+                                             f * binding_.body->getLinearFactor());
             break;
     }
     Wake();
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (!body_ || isKinematic_ || torque == Vector3(0.0f)) return;
+    if (!binding_.body || isKinematic_ || torque == Vector3(0.0f)) return;
     const btVector3 t = ToBullet(torque);
     switch (mode) {
         case ForceMode::Force:
-            body_->applyTorque(t);
+            binding_.body->applyTorque(t);
             break;
         case ForceMode::Acceleration:
-            body_->setAngularVelocity(body_->getAngularVelocity() +
-                                      t * world_->fixedStep_ * body_->getAngularFactor());
+            binding_.body->setAngularVelocity(binding_.body->getAngularVelocity() +
+                                              t * world_->fixedStep() * binding_.body->getAngularFactor());
             break;
         case ForceMode::Impulse:
-            if (refileQueued_) world_->SyncTransforms();  // needs the inertia of the body as filed
-            body_->applyTorqueImpulse(t);
+            if (binding_.refileQueued) world_->SyncTransforms();  // needs the inertia of the body as filed
+            binding_.body->applyTorqueImpulse(t);
             break;
         case ForceMode::VelocityChange:
-            body_->setAngularVelocity(body_->getAngularVelocity() + t * body_->getAngularFactor());
+            binding_.body->setAngularVelocity(binding_.body->getAngularVelocity() +
+                                              t * binding_.body->getAngularFactor());
             break;
     }
     Wake();
@@ -197,49 +200,49 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {
-    if (!hasMoveTarget_) moveTarget_.rotation = rotation();
-    moveTarget_.position = position;
-    hasMoveTarget_ = true;
+    if (!binding_.hasMoveTarget) binding_.moveTarget.rotation = rotation();
+    binding_.moveTarget.position = position;
+    binding_.hasMoveTarget = true;
     if (isKinematic_ && !promoted_) {
         promoted_ = true;  // from now on Bullet moves it as a kinematic body
-        if (registered_) world_->QueueRefile(*this);
+        if (binding_.registered) world_->QueueRefile(*this);
     }
 }
 
 void Rigidbody::Teleport(const Pose& pose) {
     const btTransform t = ToBullet(pose);
-    body_->setWorldTransform(t);
-    body_->setInterpolationWorldTransform(t);  // a kinematic body gets no velocity from the jump
-    previous_ = current_ = pose;
-    interpolating_ = false;
-    if (kind_ == Kind::Free) Wake();
+    binding_.body->setWorldTransform(t);
+    binding_.body->setInterpolationWorldTransform(t);  // a kinematic body gets no velocity from the jump
+    binding_.previous = binding_.current = pose;
+    binding_.interpolating = false;
+    if (binding_.kind == Kind::Free) Wake();
 }
 
 // ---- sleeping ---------------------------------------------------------------------------------
 
 bool Rigidbody::IsSleeping() const {
-    return !inWorld_ || !body_->isActive();
+    return !binding_.inWorld || !binding_.body->isActive();
 }
 
 void Rigidbody::Wake() {
-    if (body_ && kind_ != Kind::Standing) body_->activate(true);
+    if (binding_.body && binding_.kind != Kind::Standing) binding_.body->activate(true);
 }
 
 // ---- drawing ----------------------------------------------------------------------------------
 
 Pose Rigidbody::InterpolatedPose(float alpha) const {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    return {glm::mix(previous_.position, current_.position, alpha),
-            glm::slerp(previous_.rotation, current_.rotation, alpha)};
+    return {glm::mix(binding_.previous.position, binding_.current.position, alpha),
+            glm::slerp(binding_.previous.rotation, binding_.current.rotation, alpha)};
 }
 
 bool Rigidbody::DrawnMatrix(const Transform& t, Matrix4& out) const {
     // Moved by game code since the step: the transform is the truth.
-    if (!interpolating_ || transform().changeCount() != syncedChangeCount_) return false;
+    if (!binding_.interpolating || transform().changeCount() != binding_.syncedChangeCount) return false;
     const Pose drawn = InterpolatedPose(scene().time().fixedStepFraction());
     // From the stepped pose to the drawn one: a rigid motion, whose inverse needs no general 4 × 4 inverse.
-    const Quaternion turn = drawn.rotation * glm::conjugate(current_.rotation);
-    out = RigidMatrix({drawn.position - turn * current_.position, turn}) * t.localToWorldMatrix();
+    const Quaternion turn = drawn.rotation * glm::conjugate(binding_.current.rotation);
+    out = RigidMatrix({drawn.position - turn * binding_.current.position, turn}) * t.localToWorldMatrix();
     return true;
 }
 
@@ -247,25 +250,26 @@ bool Rigidbody::DrawnMatrix(const Transform& t, Matrix4& out) const {
 
 void Rigidbody::Configure(float fixedStep) {
     btCollisionShape* shape = nullptr;
-    if (solids_.empty()) {
+    if (binding_.solids.empty()) {
         if (!empty_) empty_ = std::make_unique<btEmptyShape>();
         shape = empty_.get();
-    } else if (solids_.size() == 1 && &solids_[0]->gameObject() == &gameObject() &&
-               solids_[0]->center() == Vector3(0.0f)) {
-        solids_[0]->offset_ = Pose{};
-        shape = &solids_[0]->EnsureShape();
+    } else if (binding_.solids.size() == 1 && &binding_.solids[0]->gameObject() == &gameObject() &&
+               binding_.solids[0]->center() == Vector3(0.0f)) {
+        binding_.solids[0]->binding().offset = Pose{};
+        shape = &binding_.solids[0]->EnsureShape();
     } else {
-        compound_ = std::make_unique<btCompoundShape>(false, static_cast<int>(solids_.size()));
-        for (Collider* c : solids_) {
-            c->offset_ = world_->OffsetIn(*c, *this);
-            compound_->addChildShape(ToBullet(c->offset_), &c->EnsureShape());
+        binding_.compound =
+            std::make_unique<btCompoundShape>(false, static_cast<int>(binding_.solids.size()));
+        for (Collider* c : binding_.solids) {
+            c->binding().offset = world_->OffsetIn(*c, *this);
+            binding_.compound->addChildShape(ToBullet(c->binding().offset), &c->EnsureShape());
         }
-        shape = compound_.get();
+        shape = binding_.compound.get();
     }
-    body_->setCollisionShape(shape);
+    binding_.body->setCollisionShape(shape);
 
     const Kind kind = WantedKind();
-    int flags = body_->getCollisionFlags() &
+    int flags = binding_.body->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (kind == Kind::Free) {
         btVector3 inertia(0, 0, 0);
@@ -273,32 +277,33 @@ void Rigidbody::Configure(float fixedStep) {
             inertia = btVector3(1, 1, 1) * (0.1f * mass_);  // an empty shape has none of its own
         else
             shape->calculateLocalInertia(mass_, inertia);
-        body_->setMassProps(mass_, inertia);
-        body_->forceActivationState(ACTIVE_TAG);
-        body_->setDeactivationTime(0);
+        binding_.body->setMassProps(mass_, inertia);
+        binding_.body->forceActivationState(ACTIVE_TAG);
+        binding_.body->setDeactivationTime(0);
     } else {
-        body_->setMassProps(0, btVector3(0, 0, 0));
-        body_->setLinearVelocity(btVector3(0, 0, 0));
-        body_->setAngularVelocity(btVector3(0, 0, 0));
-        body_->clearForces();
+        binding_.body->setMassProps(0, btVector3(0, 0, 0));
+        binding_.body->setLinearVelocity(btVector3(0, 0, 0));
+        binding_.body->setAngularVelocity(btVector3(0, 0, 0));
+        binding_.body->clearForces();
         flags |= kind == Kind::Standing ? btCollisionObject::CF_STATIC_OBJECT
                                         : btCollisionObject::CF_KINEMATIC_OBJECT;
-        body_->forceActivationState(kind == Kind::Standing ? ISLAND_SLEEPING : ACTIVE_TAG);
+        binding_.body->forceActivationState(kind == Kind::Standing ? ISLAND_SLEEPING : ACTIVE_TAG);
     }
-    body_->setCollisionFlags(flags);
-    body_->updateInertiaTensor();
+    binding_.body->setCollisionFlags(flags);
+    binding_.body->updateInertiaTensor();
     ApplyGravityFlag();
     ApplyDamping(fixedStep);
     ApplyFactors();
-    const PhysicsMaterial material = solids_.empty() ? PhysicsMaterial{} : solids_[0]->material();
-    body_->setFriction(material.friction);
-    body_->setRestitution(material.bounciness);
-    body_->setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+    const PhysicsMaterial material =
+        binding_.solids.empty() ? PhysicsMaterial{} : binding_.solids[0]->material();
+    binding_.body->setFriction(material.friction);
+    binding_.body->setRestitution(material.bounciness);
+    binding_.body->setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
     ApplyCollisionDetection();
-    kind_ = kind;
+    binding_.kind = kind;
 
     Teleport({transform().position(), transform().rotation()});
-    syncedChangeCount_ = transform().changeCount();
+    binding_.syncedChangeCount = transform().changeCount();
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/PhysicsBinding.h"
 #include "engine/physics/PhysicsTypes.h"
 
 class btRigidBody;
@@ -12,9 +12,7 @@ class btCompoundShape;
 
 namespace engine {
 
-class Collider;
 class PhysicsWorld;
-struct TransformWatch;
 
 /// A rigid body: the colliders on its object and below (down to the next body) move with it. Free bodies are
 /// simulated and their poses written to the transform after each step; kinematic bodies move only when told.
@@ -77,22 +75,23 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    friend class PhysicsWorld;
-    friend class Collider;
-
-    /// How Bullet holds the body: standing kinematic bodies are filed as static until something moves them.
-    enum class Kind : uint8_t { Free, Standing, Moving };
-
-    Kind WantedKind() const;
+    // The world's side: what PhysicsWorld keeps here, and what it asks of the body while it files and steps
+    // it.
+    BodyBinding& binding() { return binding_; }
+    const BodyBinding& binding() const { return binding_; }
     /// Rebuilds shape, mass and flags for the wanted kind; the body is out of the world meanwhile.
     void Configure(float fixedStep);
     void ApplyDamping(float fixedStep);
-    void ApplyFactors();
     void ApplyGravityFlag();
-    void ApplyCollisionDetection();
     /// Places the body at pose at once, without implied velocity, and restarts interpolation there.
     void Teleport(const Pose& pose);
+
+private:
+    using Kind = BodyBinding::Kind;
+
+    Kind WantedKind() const;
+    void ApplyFactors();
+    void ApplyCollisionDetection();
     void Wake();
 
     float mass_ = 1.0f;
@@ -104,28 +103,9 @@ private:
     CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
 
     PhysicsWorld* world_ = nullptr;
-    TransformWatch* watch_ = nullptr;
-    std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btCollisionShape> empty_;
-    std::vector<Collider*> solids_;    // compound children, in child order
-    std::vector<Collider*> triggers_;  // triggers riding on this body (own Bullet objects)
-    Kind kind_ = Kind::Standing;       // as filed in Bullet
-    bool promoted_ = false;            // a kinematic body that was moved: filed as moving from then on
-    bool registered_ = false;
-    bool inWorld_ = false;
-    bool refileQueued_ = false;
-    bool hasMoveTarget_ = false;
-    bool activeBeforeStep_ = false;
-    bool interpolating_ = false;
-    Pose moveTarget_;
-    Pose previous_;
-    Pose current_;
-    uint32_t syncedChangeCount_ = 0;
-    Vector3 velocityBeforeStep_{0.0f};
-    Pose poseBeforeStep_;  // where the last step's overlap tests saw it
-    uint32_t depth_ = 0;   // hierarchy depth: parents write their poses before children
-    uint32_t serial_ = 0;
+    bool promoted_ = false;  // a kinematic body that was moved: filed as moving from then on
+    BodyBinding binding_;
 };
 
 }  // namespace engine

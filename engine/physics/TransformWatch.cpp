@@ -14,7 +14,7 @@ TransformWatch::~TransformWatch() {
 
 void TransformWatch::OnTransformChanged(Transform& changed) {
     // The world's own write-back of a body's pose is no news.
-    if (queued || &changed == world.writing_) return;
+    if (queued || world.IsWritingBack(changed)) return;
     world.QueueWatch(*this);
 }
 
