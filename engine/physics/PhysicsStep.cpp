@@ -29,8 +29,10 @@ void PhysicsWorld::FixedStep(float step) {
     bullet_->world().stepSimulation(step, 0, step);  // exactly one step: the frame loop owns the clock
     WritePoses();
     contacts_->Collect(bullet_->dispatcher(), events_);
-    Deliver(events_);
-    events_.clear();
+    if (!events_.empty()) {  // most steps report nothing
+        Deliver(events_);
+        events_.clear();
+    }
 }
 
 void PhysicsWorld::BeforeStep() {

@@ -182,7 +182,7 @@ void PhysicsWorld::ProcessWatch(TransformWatch& watch) {
     }
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncQueued() {
     if (refileEverything_) {
         refileEverything_ = false;
         RefileEverything();

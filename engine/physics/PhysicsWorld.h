@@ -77,8 +77,11 @@ public:
                                          QueryTriggers triggers = QueryTriggers::Collide);
 
     /// Files every change made since the last step now (the step, the queries and the frame's end do it
-    /// themselves).
-    void SyncTransforms();
+    /// themselves). Inline: most frames have nothing to file.
+    void SyncTransforms() {
+        if (refileEverything_ || !attachQueue_.empty() || !watchQueue_.empty() || !refileQueue_.empty())
+            SyncQueued();
+    }
     /// Bullet objects a step walks (free and moving bodies, triggers riding bodies), and those standing still
     /// in the fixed tree, which no step visits; as of the last sync. Tests and benchmarks read them.
     size_t steppedObjectCount() const;
@@ -117,6 +120,8 @@ private:
     void Unwatch(TransformWatch& watch);
 
     // Sync (PhysicsSync.cpp)
+    /// Works through the queues until none is left, then files what the fixed tree was given.
+    void SyncQueued();
     void Attach(Collider& collider);
     void Detach(Collider& collider);
     void Refile(Rigidbody& body);
