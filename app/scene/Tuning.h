@@ -76,9 +76,13 @@ constexpr engine::Color kPlayerColor{0.25f, 0.55f, 1.0f, 1.0f};
 constexpr engine::Color kBotColor{1.0f, 0.38f, 0.32f, 1.0f};
 
 // ---- Game speed ----------------------------------------------------------------------------------
-/// Normal speed from the first level to the fourth (index 3), where it stays: a quarter faster
-/// makes later levels brisk without making a thrown ball hard to follow. Aiming slows to 0.2.
-inline const FloatRange kNormalTimeScale{1.0f, 1.25f};
+/// Normal speed from the first level to the fourth (index 3), where it stays unless a level sets its
+/// own (levels.json: the middle walls run faster, the biggest slower). The bot throws on the game's
+/// clock while a player aims and thinks in real seconds, so a faster game is a harder duel: past the
+/// last level, where every replayed wall plays at this top, 1.25 let a player who spends everything
+/// win 49 to 70 % of the attempts at an index, 1.4 about 45 to 60 % (docs/progression.md). Aiming
+/// slows to 0.2.
+inline const FloatRange kNormalTimeScale{1.0f, 1.4f};
 
 // ---- Screens -----------------------------------------------------------------------------------
 constexpr engine::Color kPanelColor{0.10f, 0.13f, 0.28f, 0.78f};

@@ -619,27 +619,52 @@ LEVELS = [
     ("sun", "Sun", True, 52, -1),
 ]
 
-# A level's own difficulty levers (the manifest's optional fields), where the curve's would not do.
-# The bot's curve gives 0.9 at the cup and reaches its top (1.0) at the fish. Against the bot that lobs
-# into the basket and throws at 0.85 to 1.0 of the full drag (app/scene/BotTuning.h), a spending player
-# won 26 to 44 % of the attempts on each of the cat, tree, umbrella, butterfly and sun at the top in one
-# of two progressions of 24 seeds, so their bot plays below it (0.8 to 0.85); the key at the curve's 0.8
-# (71 and 92 %) and the flower and house below the top (65 to 77 %) ran away from the player. The rocket
-# at 0.85 was won 68 % (100 seeds), at 0.95 59 %. The key at 1.0 was won 79 % against 71 % at 0.9 (100
-# seeds each; the intervals overlap), so it stays at 0.9. Past the last level these levers give way to
-# the curve (GameDifficultyController), so replays of the softened walls play at its top there. The
-# figures at these levers are in docs/progression.md.
+# A level's own difficulty levers (the manifest's optional fields), where the curve's would not do; the
+# figures are wins per attempt over progressions of 100 seeds (tools/balance --progression 60), for a
+# player who spends everything and, after the slash, one who buys nothing. The bot's curve gives 0.9 at
+# the cup and reaches its top (1.0) at the fish; the game's speed reaches its top (1.4, Tuning.h) at
+# index 3. Against the bot that lobs into the basket and throws at 0.85 to 1.0 of the full drag
+# (BotTuning.h), the bot's difficulty moves a duel little: the key at 0.8, 0.9 and 1.0 was won 79, 76
+# and 72 % by a player with no coins (200 games each), its strongest throws flying over the low wall as
+# often as they knock it down, so the bot cannot be pushed past its top to make a level harder. Speed
+# does it: the autopilot, like a player, takes its time to aim and to think in real seconds while the
+# bot throws on the game's clock, so a faster game gives the bot more throws against each of the
+# player's; the same key was won 76 % at 1.25, 68 % at 1.5 and 40 % at 1.75. Past the last level the
+# bot and speed levers give way to the curve (GameDifficultyController), so replays play at its top.
 LEVERS = {
-    "Key": {"botDifficulty": 0.9},
+    # At the curve's 1.4 the cherry and the diamond were won 91 and 77 % (spending), too far above the
+    # key's 58 % after them for a step of 20 points at most; at 1.65 and 1.8, 78 and 63 %.
+    "Cherry": {"speed": 1.65},
+    "Diamond": {"speed": 1.8},
+    # The key at the curve's 0.8 ran away from the player (71 and 92 %); at 0.9 and the old top speed
+    # (1.25) 71 %, at 1.6 67 %, at 1.65 59 and 66 %, at 1.7 54 to 61 %.
+    "Key": {"botDifficulty": 0.9, "speed": 1.7},
+    # The cup, the fish and the crown were won 68 to 71 % at 1.25; at 1.6 (cup) and 1.7 (fish) 43 and
+    # 41 %, at 1.5 52 to 59 %. The crown at 1.45 58 to 63 %, at 1.5 50 to 60 %.
+    "Cup": {"speed": 1.5},
+    "Fish": {"speed": 1.5},
+    "Crown": {"speed": 1.5},
+    # The boat at the curve's 1.4 was won 55 to 67 %, a little faster it stays clear of two thirds.
+    "Boat": {"speed": 1.5},
+    # The flower and the house below the bot's top (they won 65 to 77 % at it); the house at the
+    # curve's 1.4 left a player who buys nothing 29 %, at 1.35 33 to 43 %.
     "Flower": {"botDifficulty": 0.95},
-    "Cat": {"botDifficulty": 0.85},
-    "House": {"botDifficulty": 0.95},
-    "Tree": {"botDifficulty": 0.8},
-    "Umbrella": {"botDifficulty": 0.8},
-    "Duck": {"botDifficulty": 0.95},
-    "Rocket": {"botDifficulty": 0.95},
-    "Butterfly": {"botDifficulty": 0.75},
-    "Sun": {"botDifficulty": 0.8},
+    "House": {"botDifficulty": 0.95, "speed": 1.35},
+    # At the bot's top a spending player won 26 to 44 % of the cat, tree, umbrella, butterfly and sun
+    # (24 seeds), so their bot plays below it; the rocket at 0.85 was won 68 %, at 0.95 59 %, the
+    # butterfly's bot at 0.75 keeps it near half. At the curve's speed (1.4) a player who buys nothing
+    # won the cat 26 to 36 % and the tree, umbrella and duck 24 to 27 %: these big walls keep a slower
+    # game (1.25 to 1.35), where that player wins 29 to 46 % and the spending one about half.
+    "Cat": {"botDifficulty": 0.85, "speed": 1.35},
+    "Tree": {"botDifficulty": 0.8, "speed": 1.25},
+    "Umbrella": {"botDifficulty": 0.8, "speed": 1.25},
+    "Duck": {"botDifficulty": 0.95, "speed": 1.3},
+    "Rocket": {"botDifficulty": 0.95, "speed": 1.25},
+    "Butterfly": {"botDifficulty": 0.75, "speed": 1.25},
+    # The sun at 0.8 and 1.25 was won 62 to 68 % by a spending player and 30 % by one who buys nothing
+    # (upgrades count most on the biggest wall); at 0.8 and 1.3 48 % and 29 %; at 0.7 and 1.35 about 60
+    # and 40 %.
+    "Sun": {"botDifficulty": 0.7, "speed": 1.35},
 }
 
 # The wall's spot is the middle of its bottom row; the game lays the picture out from there.
