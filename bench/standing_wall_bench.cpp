@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "ThreadClock.h"
@@ -84,11 +85,18 @@ void BM_StandingWall_RawBroadphaseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_StandingWall_RawBroadphaseOnly)->Apply(WallSides)->Unit(benchmark::kMicrosecond);
 
-// The 200 frames after the resting ball falls asleep, each timed: the worst of them against the steady frame
-// (the median of 200 frames long after, once whatever the physics tidies when nothing moves any more is
-// done). An average over thousands of frames would hide such a spell. Frames are timed on the thread's CPU
-// clock, less what reading the clock itself costs, so a frame the scheduler paused on a busy machine does not
-// pass for the worst; five runs, each on a wall of its own, the median run reported.
+// The 200 frames after the resting ball falls asleep, each timed, against 200 steady frames long after (once
+// whatever the physics tidies when nothing moves any more is done). An average over thousands of frames would
+// hide such a spell. Frames are timed on the thread's CPU clock, less what reading the clock itself costs.
+// Every run plays the same frames on a wall of its own, so a frame's own work is the same in each, while what
+// the machine adds (an interrupt, the cold cache after the thread was paused: 10-30 us on a busy machine, as
+// often in the steady frames as after the sleep) lands on another frame each run. So each frame counts at its
+// cheapest of the five runs: a spell of work after the sleep comes back at the same frames every run and
+// stays, the machine's noise does not. The benchmark fails when the dearest frame after the sleep costs more
+// than kWorstOverSteady steady frames (the median steady frame).
+constexpr double kWorstOverSteady = 3.0;
+constexpr int kTimedFrames = 200;
+
 double ThreadMicros() {
     return ThreadSeconds() * 1e6;
 }
@@ -103,20 +111,19 @@ double ClockCost() {
     return reads[50];
 }
 
-std::vector<double> TimedTicks(GameWall& wall, int frames) {
+/// Times the next frames one by one into cheapest, each kept at its cheapest of the runs so far.
+void TimeFrames(GameWall& wall, std::vector<double>& cheapest) {
     const double clock = ClockCost();
-    std::vector<double> ticks;
-    for (int i = 0; i < frames; ++i) {
+    cheapest.resize(kTimedFrames, std::numeric_limits<double>::infinity());
+    for (double& frame : cheapest) {
         const double start = ThreadMicros();
         wall.scene.Tick(0.02f);
-        ticks.push_back(ThreadMicros() - start - clock);
+        frame = std::min(frame, ThreadMicros() - start - clock);
     }
-    std::sort(ticks.begin(), ticks.end());
-    return ticks;
 }
 
 void BM_StandingWall_EngineWorstAfterSleep(benchmark::State& state) {
-    std::vector<double> worst, steady;
+    std::vector<double> afterSleep, steady;
     for (auto _ : state) {
         GameWall wall(static_cast<int>(state.range(0)));
         wall.Load();
@@ -124,16 +131,19 @@ void BM_StandingWall_EngineWorstAfterSleep(benchmark::State& state) {
         engine::Rigidbody* ball = wall.scene.Find("Ball")->GetComponent<engine::Rigidbody>();
         for (int i = 0; i < 1000 && !ball->IsSleeping(); ++i) wall.scene.Tick(0.02f);
         if (!ball->IsSleeping()) state.SkipWithError("the ball never fell asleep");
-        worst.push_back(TimedTicks(wall, 200).back());
+        TimeFrames(wall, afterSleep);
         for (int i = 0; i < 40000; ++i) wall.scene.Tick(0.02f);
-        steady.push_back(TimedTicks(wall, 200)[100]);
+        TimeFrames(wall, steady);
         if (!ball->IsSleeping()) state.SkipWithError("the ball woke");
     }
-    std::sort(worst.begin(), worst.end());
+    const double worst = *std::max_element(afterSleep.begin(), afterSleep.end());
     std::sort(steady.begin(), steady.end());
-    state.counters["worst_us"] = worst[worst.size() / 2];
-    state.counters["steady_us"] = steady[steady.size() / 2];
-    state.counters["worst_over_steady"] = worst[worst.size() / 2] / steady[steady.size() / 2];
+    const double steadyFrame = steady[steady.size() / 2];
+    state.counters["worst_us"] = worst;
+    state.counters["steady_us"] = steadyFrame;
+    state.counters["worst_over_steady"] = worst / steadyFrame;
+    if (worst > kWorstOverSteady * steadyFrame)
+        state.SkipWithError("a frame after the ball fell asleep cost over 3 steady frames");
 }
 BENCHMARK(BM_StandingWall_EngineWorstAfterSleep)
     ->Arg(64)
