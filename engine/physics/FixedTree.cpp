@@ -192,6 +192,18 @@ void FixedTree::Flush() {
     }
 }
 
+void FixedTree::KeepSleepersDynamic() {
+    // The coming step moves the stage after the current one into the fixed set: its proxies join the current
+    // stage, as an update this step would have put them.
+    const int current = broadphase_.m_stageCurrent;
+    btDbvtProxy*& due = broadphase_.m_stageRoots[(current + 1) % btDbvtBroadphase::STAGECOUNT];
+    while (btDbvtProxy* proxy = due) {
+        Unlink(*proxy, due);
+        proxy->stage = current;
+        Link(*proxy, broadphase_.m_stageRoots[current]);
+    }
+}
+
 void FixedTree::Rebuild(const std::vector<btCollisionObject*>& fresh,
                         const std::vector<btDbvtVolume>& boxes) {
     btDbvt& fixed = broadphase_.m_sets[kFixedSet];

@@ -39,6 +39,12 @@ public:
     bool Holds(const btCollisionObject& object) const;
     /// Files the queued objects and finds their pairs with the objects in motion.
     void Flush();
+    /// Keeps what Bullet's world holds in the broadphase's dynamic set: called before each step. Bullet moves
+    /// a proxy no step has updated for two steps (a body that fell asleep) into the fixed set, whose tree is
+    /// the whole wall; that insertion walks a tree no standing frame touches, cold in the cache (a frame at
+    /// three standing frames at 128²), and the wall's tree is left a leaf deeper. A sleeper stays among the
+    /// few leaves of the dynamic set instead, for a relink a step.
+    void KeepSleepersDynamic();
 
     /// Every object held, in the order they came (changed by removals only): filing them again in this order
     /// gives the same tree.

@@ -7,6 +7,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/FixedTree.h"
 #include "engine/physics/Rigidbody.h"
 
 // One fixed step: bodies moved by game code are placed, Bullet steps, the moved bodies' poses are written
@@ -20,13 +21,11 @@ void PhysicsWorld::FixedStep(float step) {
         for (Rigidbody* body : moving_) body->ApplyDamping(step);
     }
     SyncTransforms();
-    BeforeStep();
-    // Whenever a body comes to rest Bullet moves it into the fixed tree and then re-sorts the whole tree, a
-    // few dozen leaves a step until every leaf has had its turn: a hundred steps at 60 times a standing
-    // step's cost at 64² (at 128², 360 times). The fixed tree is built balanced (FixedTree) and a resting
-    // body is one leaf more: it needs none.
-    bullet_->broadphase().m_fixedleft = 0;
-    bullet_->world().stepSimulation(step, 0, step);  // exactly one step: the frame loop owns the clock
+    fixed_->KeepSleepersDynamic();
+    // With every body asleep a step would change nothing but the broadphase's own upkeep: a standing wall's
+    // frame skips it. The contact scan below still runs (it finds nothing new, as after a step).
+    if (BeforeStep())
+        bullet_->world().stepSimulation(step, 0, step);  // exactly one step: the loop owns the clock
     WritePoses();
     contacts_->Collect(bullet_->dispatcher(), events_);
     if (!events_.empty()) {  // most steps report nothing
@@ -35,7 +34,8 @@ void PhysicsWorld::FixedStep(float step) {
     }
 }
 
-void PhysicsWorld::BeforeStep() {
+bool PhysicsWorld::BeforeStep() {
+    bool awake = false;
     for (Rigidbody* body : moving_) {
         BodyBinding& state = body->binding();
         btRigidBody& rb = *state.body;
@@ -49,10 +49,12 @@ void PhysicsWorld::BeforeStep() {
             rb.activate(true);
         }
         state.activeBeforeStep = rb.isActive();
+        awake |= state.activeBeforeStep;
         state.velocityBeforeStep = FromBullet(rb.getLinearVelocity());
         // The step's overlap tests see the body here; its last written pose unless it was moved just now.
         state.poseBeforeStep = hadMoveTarget ? state.moveTarget : state.current;
     }
+    return awake;
 }
 
 void PhysicsWorld::WritePoses() {

@@ -141,7 +141,8 @@ private:
     uint32_t MaskOf(const Rigidbody& body) const;
 
     // The step (PhysicsStep.cpp)
-    void BeforeStep();
+    /// Places bodies moved by game code and notes what the step starts from; whether any body is awake.
+    bool BeforeStep();
     void WritePoses();
 
     // Contact and trigger callbacks (PhysicsCallbacks.cpp)

@@ -163,4 +163,18 @@ TEST(PhysicsRigidbody, RestingBodyFallsAsleepAndWakes) {
     EXPECT_GT(ball.transform().position().y, 0.5f);
 }
 
+TEST(PhysicsRigidbody, LongAsleepBodyIsMetByOneSentAtIt) {
+    // Steps with every body asleep leave Bullet alone, and a sleeper's bounds stay among the moving ones: a
+    // ball sent at it later still meets it, wakes it and pushes it.
+    PhysicsScene s;
+    s.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto& crate = s.Box("crate", {0, 0.5f, 0}, {1, 1, 1}, Body::Free);
+    s.Run(10.0f);
+    ASSERT_TRUE(s.BodyOf(crate).IsSleeping());
+    auto& ball = s.Sphere("ball", {-3, 0.5f, 0}, 0.25f, Body::Free);
+    s.BodyOf(ball).SetVelocity({10, 0, 0});
+    s.Run(1.0f);
+    EXPECT_GT(crate.transform().position().x, 0.05f);
+}
+
 }  // namespace
