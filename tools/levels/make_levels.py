@@ -633,9 +633,10 @@ LEVELS = [
 # bot and speed levers give way to the curve (GameDifficultyController), so replays play at its top.
 LEVERS = {
     # At the curve's 1.4 the cherry and the diamond were won 91 and 77 % (spending), too far above the
-    # key's 58 % after them for a step of 20 points at most; at 1.65 and 1.8, 78 and 63 %.
-    "Cherry": {"speed": 1.65},
-    "Diamond": {"speed": 1.8},
+    # key's 58 % after them for a step of 20 points at most; at 1.65 and 1.8, 78 to 83 % and 59 to
+    # 66 %, the step between them up to 24 points; at 1.75 and 1.7 they meet in between.
+    "Cherry": {"speed": 1.75},
+    "Diamond": {"speed": 1.7},
     # The key at the curve's 0.8 ran away from the player (71 and 92 %); at 0.9 and the old top speed
     # (1.25) 71 %, at 1.6 67 %, at 1.65 59 and 66 %, at 1.7 54 to 61 %.
     "Key": {"botDifficulty": 0.9, "speed": 1.7},
@@ -663,8 +664,8 @@ LEVERS = {
     "Butterfly": {"botDifficulty": 0.75, "speed": 1.25},
     # The sun at 0.8 and 1.25 was won 62 to 68 % by a spending player and 30 % by one who buys nothing
     # (upgrades count most on the biggest wall); at 0.8 and 1.3 48 % and 29 %; at 0.7 and 1.35 about 60
-    # and 40 %.
-    "Sun": {"botDifficulty": 0.7, "speed": 1.35},
+    # and 40 %; it takes the curve's speed (1.4), a little less again for the spending player.
+    "Sun": {"botDifficulty": 0.7},
 }
 
 # The wall's spot is the middle of its bottom row; the game lays the picture out from there.
