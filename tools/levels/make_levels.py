@@ -664,8 +664,8 @@ LEVERS = {
     "Butterfly": {"botDifficulty": 0.75, "speed": 1.25},
     # The sun at 0.8 and 1.25 was won 62 to 68 % by a spending player and 30 % by one who buys nothing
     # (upgrades count most on the biggest wall); at 0.8 and 1.3 48 % and 29 %; at 0.7 and 1.35 about 60
-    # and 40 %; it takes the curve's speed (1.4), a little less again for the spending player.
-    "Sun": {"botDifficulty": 0.7},
+    # and 40 %; at 0.7 and the curve's speed (1.4) 65 and 67 % and 32 %, so 0.75 there.
+    "Sun": {"botDifficulty": 0.75},
 }
 
 # The wall's spot is the middle of its bottom row; the game lays the picture out from there.
