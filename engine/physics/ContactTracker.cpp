@@ -12,12 +12,22 @@ namespace engine {
 
 namespace {
 
+// Room for the pairs of a busy step (a 64² wall with 200 loose bricks and two balls keeps some 400): the
+// three lists never grow in play, at 64 KB each.
+constexpr size_t kPairRoom = 1024;
+
 bool IsFree(const btCollisionObject* object) {
     const btRigidBody* body = btRigidBody::upcast(object);
     return body && !body->isStaticOrKinematicObject();
 }
 
 }  // namespace
+
+ContactTracker::ContactTracker() {
+    previous_.reserve(kPairRoom);
+    current_.reserve(kPairRoom);
+    found_.reserve(kPairRoom);
+}
 
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::vector<ContactEvent>& events) {
     found_.clear();

@@ -28,6 +28,9 @@ struct ContactEvent {
 /// their state.
 class ContactTracker {
 public:
+    /// Makes room for a busy step's pairs at once, so that no step allocates as play gets busier.
+    ContactTracker();
+
     /// Appends this step's begins and ends to events, in pair order.
     void Collect(btCollisionDispatcher& dispatcher, std::vector<ContactEvent>& events);
     /// The collider left the world: its pairs are dropped without an end, and would begin afresh.

@@ -17,16 +17,28 @@ namespace engine {
 using Mode = ColliderBinding::Mode;
 
 TransformWatch& PhysicsWorld::Watch(Transform& transform) {
-    auto& slot = watches_[&transform];
-    if (!slot) slot = std::make_unique<TransformWatch>(*this, transform);
-    return *slot;
+    if (auto it = watches_.find(&transform); it != watches_.end()) return *it->second;
+    TransformWatch* watch = nullptr;
+    if (spareWatches_.empty()) {
+        watch = watches_.emplace(&transform, std::make_unique<TransformWatch>(*this)).first->second.get();
+    } else {
+        // A spare's map node and watch are used again: putting a transform in play allocates nothing.
+        WatchMap::node_type node = std::move(spareWatches_.back());
+        spareWatches_.pop_back();
+        node.key() = &transform;
+        watch = node.mapped().get();
+        watches_.insert(std::move(node));
+    }
+    watch->Start(transform);
+    return *watch;
 }
 
 void PhysicsWorld::Unwatch(TransformWatch& watch) {
     if (watch.body || !watch.colliders.empty()) return;
     if (watch.queued)
         std::replace(watchQueue_.begin(), watchQueue_.end(), &watch, static_cast<TransformWatch*>(nullptr));
-    watches_.erase(&watch.transform);
+    spareWatches_.push_back(watches_.extract(watch.transform));
+    watch.Stop();
 }
 
 void PhysicsWorld::Register(Collider& collider) {

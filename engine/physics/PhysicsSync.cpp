@@ -127,7 +127,7 @@ void PhysicsWorld::Refile(Rigidbody& body) {
 
 void PhysicsWorld::ProcessWatch(TransformWatch& watch) {
     watch.queued = false;
-    Transform& t = watch.transform;
+    Transform& t = *watch.transform;
     if (t.parent() != watch.parent) {  // re-parented: a collider here may ride on another body now
         watch.parent = t.parent();
         if (watch.body) {

@@ -16,6 +16,13 @@
 
 namespace engine {
 
+namespace {
+
+// Room for a busy step's begins and ends (a blast through a wall): the list never grows in play.
+constexpr size_t kEventRoom = 256;
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : SceneSystem(scene),
       bullet_(std::make_unique<BulletWorld>(MakeFilter())),
@@ -23,6 +30,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       contacts_(std::make_unique<ContactTracker>()),
       fixedStep_(scene.time().fixedDeltaTime()) {
     masks_.fill(kAllLayers);
+    events_.reserve(kEventRoom);
     bullet_->world().setGravity(ToBullet(gravity_));
 }
 

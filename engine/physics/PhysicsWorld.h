@@ -186,8 +186,9 @@ private:
     std::vector<Handle<Rigidbody>> refileBatch_;
     std::vector<Collider*> riders_;
     std::vector<TransformWatch*> watchQueue_;
-    std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>>
-        watches_;                     // looked up, never iterated
+    using WatchMap = std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>>;
+    WatchMap watches_;                               // looked up, never iterated
+    std::vector<WatchMap::node_type> spareWatches_;  // of transforms that left play: map node and watch kept
     std::vector<Rigidbody*> moving_;  // free and moving kinematic bodies in Bullet, parents first once sorted
     bool movingUnsorted_ = false;
     bool refileEverything_ = false;
