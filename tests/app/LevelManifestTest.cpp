@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/content/LevelManifest.h"
+#include "app/scene/Tuning.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -395,12 +396,18 @@ TEST(ShippedLevels, HoldWhatTheTuningHeadersSayOfThem) {
     // BasketTuning.h: the baskets hang at 7.2 m at first and 11.95 m at the highest; ThrowTuning.h,
     // BotTuning.h: every wall stands from y = 3 on x = 0; Tuning.h, BotTuning.h: the pictures are 12 to
     // 32 bricks wide.
+    // Tuning.h: some walls run faster than the curve's top speed and the biggest slower, their own
+    // speeds from 1.25 to 1.75 (assets/levels/README.md).
     float highest = 0.0f;
     int narrowest = first.picture->width();
     int widest = narrowest;
+    float slowest = tuning::kNormalTimeScale.max;
+    float fastest = slowest;
     for (const LevelEntry& level : manifest.levels) {
         SCOPED_TRACE(level.name);
         highest = std::max(highest, level.basket.y);
+        slowest = std::min(slowest, level.speed.value_or(slowest));
+        fastest = std::max(fastest, level.speed.value_or(fastest));
         narrowest = std::min(narrowest, level.picture->width());
         widest = std::max(widest, level.picture->width());
         EXPECT_EQ(level.wall.x, 0.0f);
@@ -410,6 +417,8 @@ TEST(ShippedLevels, HoldWhatTheTuningHeadersSayOfThem) {
     EXPECT_FLOAT_EQ(highest, 11.95f);
     EXPECT_EQ(narrowest, 12);
     EXPECT_EQ(widest, 32);
+    EXPECT_FLOAT_EQ(slowest, 1.25f);
+    EXPECT_FLOAT_EQ(fastest, 1.75f);
 }
 
 }  // namespace

@@ -619,52 +619,52 @@ LEVELS = [
     ("sun", "Sun", True, 52, -1),
 ]
 
-# A level's own difficulty levers (the manifest's optional fields), where the curve's would not do; the
-# figures are wins per attempt over progressions of 100 seeds (tools/balance --progression 60), for a
-# player who spends everything and, after the slash, one who buys nothing. The bot's curve gives 0.9 at
-# the cup and reaches its top (1.0) at the fish; the game's speed reaches its top (1.4, Tuning.h) at
-# index 3. Against the bot that lobs into the basket and throws at 0.85 to 1.0 of the full drag
-# (BotTuning.h), the bot's difficulty moves a duel little: the key at 0.8, 0.9 and 1.0 was won 79, 76
-# and 72 % by a player with no coins (200 games each), its strongest throws flying over the low wall as
-# often as they knock it down, so the bot cannot be pushed past its top to make a level harder. Speed
-# does it: the autopilot, like a player, takes its time to aim and to think in real seconds while the
-# bot throws on the game's clock, so a faster game gives the bot more throws against each of the
-# player's; the same key was won 76 % at 1.25, 68 % at 1.5 and 40 % at 1.75. Past the last level the
-# bot and speed levers give way to the curve (GameDifficultyController), so replays play at its top.
+# A level's own difficulty levers (the manifest's optional fields), where the curve's would not do. The
+# figures are wins per attempt over progressions of 40 to 100 seeds (tools/balance --progression 60) for a
+# player who spends everything, and after a slash for one who buys nothing; "now" is the shipped
+# tables' (docs/progression.md, 100 seeds). The bot's curve gives 0.9 at the cup and reaches its top
+# (1.0) at the fish; the game's speed reaches its top (1.4, Tuning.h) at index 3. Against the bot that
+# lobs into the basket and throws at 0.85 to 1.0 of the full drag (BotTuning.h), the bot's difficulty
+# moves a duel little: a player with no coins won the key 79, 76 and 72 % with its bot at 0.8, 0.9 and
+# 1.0 (200 games each; its strongest throws fly over the low wall as often as they knock it down), and
+# the bot cannot go past its top. Speed does it: the autopilot, like a player, aims and thinks in real
+# seconds while the bot throws on the game's clock, so a faster game gives the bot more throws against
+# each of the player's; the same player won the key 76 % at 1.25, 68 % at 1.5 and 40 % at 1.75. Past
+# the last level the bot and speed levers give way to the curve (GameDifficultyController).
 LEVERS = {
-    # At the curve's 1.4 the cherry and the diamond were won 91 and 77 % (spending), too far above the
-    # key's 58 % after them for a step of 20 points at most; at 1.65 and 1.8, 78 to 83 % and 59 to
-    # 66 %, the step between them up to 24 points; at 1.75 and 1.7 they meet in between.
+    # At the curve's 1.4 the cherry and the diamond were won 91 and 77 %, too far above the key after
+    # them for a step of 20 points at most; at 1.65 and 1.8 78 to 83 % and 59 to 66 %, a step of up to
+    # 24 points between them; now, at 1.75 and 1.7, 75 and 70 %.
     "Cherry": {"speed": 1.75},
     "Diamond": {"speed": 1.7},
     # The key at the curve's 0.8 ran away from the player (71 and 92 %); at 0.9 and the old top speed
-    # (1.25) 71 %, at 1.6 67 %, at 1.65 59 and 66 %, at 1.7 54 to 61 %.
+    # (1.25) 71 %, at 1.6 67 %, at 1.65 59 and 66 %, at 1.7 54 to 61 %, now 65 / 53 %.
     "Key": {"botDifficulty": 0.9, "speed": 1.7},
     # The cup, the fish and the crown were won 68 to 71 % at 1.25; at 1.6 (cup) and 1.7 (fish) 43 and
-    # 41 %, at 1.5 52 to 59 %. The crown at 1.45 58 to 63 %, at 1.5 50 to 60 %.
+    # 41 %, the crown at 1.45 58 to 63 %; at 1.5 each 50 to 60 %, now 53 / 40, 60 / 38 and 50 / 30 %.
     "Cup": {"speed": 1.5},
     "Fish": {"speed": 1.5},
     "Crown": {"speed": 1.5},
-    # The boat at the curve's 1.4 was won 55 to 67 %, a little faster it stays clear of two thirds.
+    # The boat at the curve's 1.4 was won 55 to 67 %; a little faster, now 51 / 34 %.
     "Boat": {"speed": 1.5},
-    # The flower and the house below the bot's top (they won 65 to 77 % at it); the house at the
-    # curve's 1.4 left a player who buys nothing 29 %, at 1.35 33 to 43 %.
+    # The flower and the house below the bot's top (they won 65 to 77 % at it), now 51 / 36 and 53 / 45 %;
+    # the house at the curve's 1.4 left a player who buys nothing 29 %, at 1.35 33 to 45 %.
     "Flower": {"botDifficulty": 0.95},
     "House": {"botDifficulty": 0.95, "speed": 1.35},
     # At the bot's top a spending player won 26 to 44 % of the cat, tree, umbrella, butterfly and sun
     # (24 seeds), so their bot plays below it; the rocket at 0.85 was won 68 %, at 0.95 59 %, the
     # butterfly's bot at 0.75 keeps it near half. At the curve's speed (1.4) a player who buys nothing
     # won the cat 26 to 36 % and the tree, umbrella and duck 24 to 27 %: these big walls keep a slower
-    # game (1.25 to 1.35), where that player wins 29 to 46 % and the spending one about half.
+    # game (1.25 to 1.35), now 52 to 59 % / 29 to 41 %.
     "Cat": {"botDifficulty": 0.85, "speed": 1.35},
     "Tree": {"botDifficulty": 0.8, "speed": 1.25},
     "Umbrella": {"botDifficulty": 0.8, "speed": 1.25},
     "Duck": {"botDifficulty": 0.95, "speed": 1.3},
     "Rocket": {"botDifficulty": 0.95, "speed": 1.25},
     "Butterfly": {"botDifficulty": 0.75, "speed": 1.25},
-    # The sun at 0.8 and 1.25 was won 62 to 68 % by a spending player and 30 % by one who buys nothing
-    # (upgrades count most on the biggest wall); at 0.8 and 1.3 48 % and 29 %; at 0.7 and 1.35 about 60
-    # and 40 %; at 0.7 and the curve's speed (1.4) 65 and 67 % and 32 %, so 0.75 there.
+    # The sun at 0.8 and 1.25 was won 62 to 68 % / 30 % (upgrades count most on the biggest wall); at
+    # 0.8 and 1.3 45 to 49 % / 27 to 29 %; at 0.7 and 1.3 63 / 38 %, at 1.35 56 and 60 % / 41 %, at the
+    # curve's 1.4 65 and 67 % / 32 %; at 0.75 and 1.4, now 47 / 28 %.
     "Sun": {"botDifficulty": 0.75},
 }
 
