@@ -54,8 +54,9 @@ private:
     void BeginLoop() override;
     void KillChildren() override;
 
-    std::vector<Item> items_;  // by start time; equal starts keep the order they were added in
-    double cursor_;            // -infinity before the first step of a loop, so callbacks at 0 fire
+    std::vector<Item, BlockAllocator<Item>>
+        items_;      // by start time; equal starts keep the order they were added in
+    double cursor_;  // -infinity before the first step of a loop, so callbacks at 0 fire
     double lastStart_ = 0.0;
 };
 

@@ -26,6 +26,11 @@ constexpr double kInfinite = std::numeric_limits<double>::infinity();
 }  // namespace
 
 struct Tween::Callbacks {
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* callbacks, std::size_t size) noexcept {
+        block_pool::Free(callbacks, size);
+    }
+
     SharedCallback onStart;
     SharedCallback onUpdate;
     SharedCallback onStepComplete;
@@ -103,7 +108,9 @@ Tween::Callbacks& Tween::callbacks() {
 }
 
 void Tween::Set(SharedCallback& slot, TweenCallback callback) {
-    slot = callback ? std::make_shared<const TweenCallback>(std::move(callback)) : nullptr;
+    slot = callback ? std::allocate_shared<const TweenCallback>(BlockAllocator<TweenCallback>(),
+                                                                std::move(callback))
+                    : nullptr;
 }
 
 void Tween::SetEase(Ease ease) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 #include "engine/math/MathTypes.h"
 #include "engine/tween/Ease.h"
@@ -55,6 +57,9 @@ class Tween {
 public:
     virtual ~Tween();
     Tween(const Tween&) = delete;
+    // Tweens are made per throw, hit and label pop: their memory is kept for the next one.
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* tween, std::size_t size) noexcept { block_pool::Free(tween, size); }
     Tween& operator=(const Tween&) = delete;
 
     // ---- options ------------------------------------------------------------------------------

@@ -1,0 +1,58 @@
+#include "engine/core/BlockPool.h"
+
+#include <new>
+#include <utility>
+
+namespace engine::block_pool {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooling = false;
+#else
+constexpr bool kPooling = true;
+#endif
+
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kClasses = kLargest / kGrain;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+/// A free list per size class, threaded through the free blocks themselves: keeping one allocates nothing.
+struct Lists {
+    FreeBlock* heads[kClasses] = {};
+    ~Lists() {
+        for (FreeBlock*& head : heads)
+            while (head) ::operator delete(std::exchange(head, head->next));
+    }
+};
+
+Lists& TheLists() {
+    static Lists lists;
+    return lists;
+}
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGrain - 1) / kGrain - 1;
+}
+
+}  // namespace
+
+void* Allocate(std::size_t size) {
+    if (!kPooling || size == 0 || size > kLargest) return ::operator new(size);
+    const std::size_t c = ClassOf(size);
+    FreeBlock*& head = TheLists().heads[c];
+    if (!head) return ::operator new((c + 1) * kGrain);
+    return std::exchange(head, head->next);
+}
+
+void Free(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (!kPooling || size == 0 || size > kLargest) return ::operator delete(block);
+    FreeBlock*& head = TheLists().heads[ClassOf(size)];
+    head = new (block) FreeBlock{head};
+}
+
+}  // namespace engine::block_pool
