@@ -21,19 +21,27 @@ void FrameTimeOverlay::SetShown(bool shown) {
 }
 
 float FrameTimeOverlay::WorstMilliseconds() const {
-    return _steps.empty() ? 0.0f : 1000.0f * *std::max_element(_steps.begin(), _steps.end());
+    float worst = 0.0f;
+    for (size_t i = 0; i < _count; ++i) worst = std::max(worst, _steps[(_first + i) % _steps.size()]);
+    return 1000.0f * worst;
 }
 
 // The steps are kept even while hidden, so the numbers are right the moment it shows.
 void FrameTimeOverlay::Update() {
     if (scene().input().keyWentDown(engine::Key::F3)) SetShown(!IsShown());
     const float step = time().unscaledDeltaTime();
-    _steps.push_back(step);
+    if (_count == _steps.size()) {  // full: unwrap into a ring twice the size
+        std::rotate(_steps.begin(), _steps.begin() + static_cast<std::ptrdiff_t>(_first), _steps.end());
+        _steps.resize(std::max<size_t>(64, 2 * _steps.size()));
+        _first = 0;
+    }
+    _steps[(_first + _count++) % _steps.size()] = step;
     _window += step;
     // The frames that end within the last second (a hair of slack for the sum's rounding).
-    while (_steps.size() > 1 && _window - _steps.front() >= 1.0f - 1e-4f) {
-        _window -= _steps.front();
-        _steps.pop_front();
+    while (_count > 1 && _window - Oldest() >= 1.0f - 1e-4f) {
+        _window -= Oldest();
+        _first = (_first + 1) % _steps.size();
+        --_count;
     }
     _sinceRefresh += step;
     if (IsShown() && _sinceRefresh >= _refreshInterval) Refresh();

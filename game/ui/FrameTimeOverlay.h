@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -19,7 +20,7 @@ public:
     void SetShown(bool shown);
     bool IsShown() const;
     /// Frames in the last second and the longest of them, in milliseconds.
-    int FramesPerSecond() const { return static_cast<int>(_steps.size()); }
+    int FramesPerSecond() const { return static_cast<int>(_count); }
     float WorstMilliseconds() const;
 
     engine::GameObject* _panel = nullptr;
@@ -29,9 +30,13 @@ public:
 
 private:
     void Refresh();
+    float Oldest() const { return _steps[_first]; }
 
-    /// The real steps of the last second, oldest first.
-    std::deque<float> _steps;
+    /// The real steps of the last second, oldest first from _first, wrapping round: a ring that only grows
+    /// when a second holds more frames than ever before, so a steady frame allocates nothing.
+    std::vector<float> _steps;
+    size_t _first = 0;
+    size_t _count = 0;
     float _window = 0.0f;
     float _sinceRefresh = 0.0f;
 };
