@@ -222,12 +222,16 @@ void Scene::DestroyImmediate(Component* component) {
 
 void Scene::DestroyImmediate(GameObject* object) {
     if (!object || !object->IsAlive()) return;
-    // Pre-order list of the subtree: every component is disabled first, then destroyed.
-    std::vector<GameObject*> tree{object};
-    for (size_t i = 0; i < tree.size(); ++i)
-        for (Transform* child : tree[i]->transform_.children_) tree.push_back(&child->gameObject());
+    // Pre-order list of the subtree, on the kept list (an OnDestroy that destroys more stacks its own subtree
+    // above this one and takes it off again): every component is disabled first, then destroyed.
+    const size_t first = subtree_.size();
+    subtree_.push_back(object);
+    for (size_t i = first; i < subtree_.size(); ++i)
+        for (Transform* child : subtree_[i]->transform_.children_) subtree_.push_back(&child->gameObject());
+    const size_t end = subtree_.size();
 
-    for (GameObject* o : tree) {
+    for (size_t k = first; k < end; ++k) {
+        GameObject* o = subtree_[k];
         o->markedForDestroy_ = true;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -236,19 +240,21 @@ void Scene::DestroyImmediate(GameObject* object) {
             Sync(c);
         }
     }
-    for (GameObject* o : tree)
+    for (size_t k = first; k < end; ++k) {
+        GameObject* o = subtree_[k];
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (!c.IsAlive()) continue;
             if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
             c.ReleaseId();
         }
+    }
 
     std::erase(object->transform_.siblings(), &object->transform_);
     object->transform_.parent_ = nullptr;
     // Children before parents, so no freed object is reached through a parent pointer.
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        GameObject* o = *it;
+    for (size_t k = end; k-- > first;) {
+        GameObject* o = subtree_[k];
         o->transform_.ReleaseId();
         o->ReleaseId();
         const size_t index = o->storageIndex_;
@@ -259,6 +265,7 @@ void Scene::DestroyImmediate(GameObject* object) {
         }
         objects_.pop_back();
     }
+    subtree_.resize(first);
 }
 
 void Scene::FlushDestroyed() {

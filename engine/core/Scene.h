@@ -168,6 +168,7 @@ private:
     // The round FlushDestroyed works through, while OnDestroy queues more: both lists keep their room.
     std::vector<Handle<GameObject>> destroyingObjects_;
     std::vector<Handle<Component>> destroyingComponents_;
+    std::vector<GameObject*> subtree_;  // what DestroyImmediate takes down, its room kept
     struct TimedDestroy {
         double time;
         Handle<GameObject> object;

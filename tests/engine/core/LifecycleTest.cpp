@@ -210,4 +210,35 @@ TEST(TimedDestroy, FollowsGameTimeUnderTimeScale) {
     EXPECT_FALSE(handle) << "1 s of game time at 0.2 is 5 s of real time";
 }
 
+TEST(DestroyImmediate, AnOnDestroyThatTakesDownAnotherTreeLeavesItsOwnWholeToo) {
+    testing_support::SceneHarness h;
+    g_calls.clear();
+    struct TakesDown : Recorder {
+        using Recorder::Recorder;
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            scene().DestroyImmediate(other);
+        }
+        GameObject* other = nullptr;
+    };
+    auto tree = [&](const std::string& name) -> GameObject& {
+        GameObject& root = h.scene().CreateObject(name);
+        h.scene().CreateObject(name + "1", &root.transform()).AddComponent<Recorder>(name + "1");
+        return root;
+    };
+    GameObject& b = tree("b");
+    b.AddComponent<Recorder>("b");
+    GameObject& a = tree("a");
+    a.AddComponent<TakesDown>("a").other = &b;
+    const std::vector<engine::Handle<GameObject>> all = {&a, &a.transform().GetChild(0)->gameObject(), &b,
+                                                         &b.transform().GetChild(0)->gameObject()};
+    h.Step();
+    g_calls.clear();
+    h.scene().DestroyImmediate(&a);
+    std::erase_if(g_calls, [](const std::string& call) { return !call.ends_with(".OnDestroy"); });
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a.OnDestroy", "b.OnDestroy", "b1.OnDestroy", "a1.OnDestroy"}));
+    for (const auto& handle : all) EXPECT_FALSE(handle);
+}
+
 }  // namespace
