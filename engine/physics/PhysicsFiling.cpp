@@ -69,6 +69,14 @@ void PhysicsWorld::Unfile(btCollisionObject& object) {
         bullet_->world().removeCollisionObject(&object);
 }
 
+void PhysicsWorld::Unfile(Rigidbody& body) {
+    BodyBinding& state = body.binding();
+    if (!state.inWorld) return;
+    Unfile(*state.body);
+    state.inWorld = false;
+    std::erase(moving_, &body);
+}
+
 void PhysicsWorld::Refresh(btCollisionObject& object) {
     if (fixed_->Holds(object))
         fixed_->Moved(object);

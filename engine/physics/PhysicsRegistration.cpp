@@ -84,11 +84,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
     BodyBinding& state = body.binding();
-    if (state.inWorld) {
-        Unfile(*state.body);
-        state.inWorld = false;
-        std::erase(moving_, &body);
-    }
+    Unfile(body);
     state.registered = false;
     state.refileQueued = false;
     state.hasMoveTarget = false;
@@ -124,12 +120,7 @@ void PhysicsWorld::QueueRefile(Rigidbody& body) {
 }
 
 void PhysicsWorld::TakeOut(Rigidbody& body) {
-    BodyBinding& state = body.binding();
-    if (state.inWorld) {
-        Unfile(*state.body);
-        state.inWorld = false;
-        std::erase(moving_, &body);
-    }
+    Unfile(body);
     QueueRefile(body);
 }
 

@@ -107,11 +107,7 @@ void PhysicsWorld::RemoveOwn(Collider& collider) {
 
 void PhysicsWorld::Refile(Rigidbody& body) {
     BodyBinding& state = body.binding();
-    if (state.inWorld) {
-        Unfile(*state.body);
-        state.inWorld = false;
-        std::erase(moving_, &body);
-    }
+    Unfile(body);
     body.Configure(fixedStep_);
     const bool ignores = std::any_of(state.solids.begin(), state.solids.end(),
                                      [](const Collider* c) { return !c->binding().ignored.empty(); });

@@ -135,6 +135,8 @@ private:
     /// Bullet objects go where their kind belongs: static ones in the fixed tree, the rest in Bullet's world.
     void File(btCollisionObject& object, int group, int mask);
     void Unfile(btCollisionObject& object);
+    /// The body leaves Bullet and the moving list, if it is in them.
+    void Unfile(Rigidbody& body);
     /// The object's placement changed: its bounds are filed again.
     void Refresh(btCollisionObject& object);
     uint32_t GroupOf(const Rigidbody& body) const;
