@@ -23,15 +23,13 @@ struct FreeBlock {
 /// A free list per size class, threaded through the free blocks themselves: keeping one allocates nothing.
 struct Lists {
     FreeBlock* heads[kClasses] = {};
-    ~Lists() {
-        for (FreeBlock*& head : heads)
-            while (head) ::operator delete(std::exchange(head, head->next));
-    }
 };
 
+/// Never destroyed: a static object that frees a pooled block while the program exits finds the lists still
+/// there, and the process hands the kept blocks back.
 Lists& TheLists() {
-    static Lists lists;
-    return lists;
+    static Lists* lists = new Lists;
+    return *lists;
 }
 
 std::size_t ClassOf(std::size_t size) {
