@@ -177,4 +177,20 @@ TEST(PhysicsRigidbody, LongAsleepBodyIsMetByOneSentAtIt) {
     EXPECT_GT(crate.transform().position().x, 0.05f);
 }
 
+TEST(PhysicsRigidbody, BodySentOffBesideASleeperMoves) {
+    // One awake body is enough for a step, wherever it stands among the sleeping ones: the ball made first
+    // is sent off while the crate made after it sleeps on.
+    PhysicsScene s;
+    s.Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto& ball = s.Sphere("ball", {-3, 0.25f, 0}, 0.25f, Body::Free);
+    auto& crate = s.Box("crate", {3, 0.5f, 0}, {1, 1, 1}, Body::Free);
+    s.Run(10.0f);
+    ASSERT_TRUE(s.BodyOf(ball).IsSleeping());
+    ASSERT_TRUE(s.BodyOf(crate).IsSleeping());
+    s.BodyOf(ball).SetVelocity({0, 5, 0});
+    s.Run(0.2f);
+    EXPECT_GT(ball.transform().position().y, 0.5f);
+    EXPECT_TRUE(s.BodyOf(crate).IsSleeping());
+}
+
 }  // namespace
