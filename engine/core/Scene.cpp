@@ -199,7 +199,8 @@ void Scene::Destroy(Component* component) {
 
 void Scene::Destroy(GameObject* object, float delaySeconds) {
     if (!object || !object->IsAlive()) return;
-    timedDestroy_.push({time_.timeAsDouble() + delaySeconds, Handle<GameObject>(object)});
+    timedDestroy_.push(
+        {time_.timeAsDouble() + delaySeconds, timedDestroyCount_++, Handle<GameObject>(object)});
 }
 
 void Scene::DestroyImmediate(Component* component) {

@@ -169,11 +169,18 @@ private:
     std::vector<Handle<GameObject>> destroyingObjects_;
     std::vector<Handle<Component>> destroyingComponents_;
     std::vector<GameObject*> subtree_;  // what DestroyImmediate takes down, its room kept
+    // Due at the same time, objects go in the order they were asked for: a heap alone pops equal times in an
+    // order that depends on every other entry it ever held, so a burst's lifetime could reorder the bricks of
+    // a blast leaving the physics world.
     struct TimedDestroy {
         double time;
+        uint64_t order;
         Handle<GameObject> object;
-        bool operator>(const TimedDestroy& other) const { return time > other.time; }
+        bool operator>(const TimedDestroy& other) const {
+            return time != other.time ? time > other.time : order > other.order;
+        }
     };
+    uint64_t timedDestroyCount_ = 0;
     std::priority_queue<TimedDestroy, std::vector<TimedDestroy>, std::greater<>> timedDestroy_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;

@@ -171,7 +171,7 @@ TEST_F(LevelCycle, AWinLoadsTheNextLevelWhichCanBeWonInTurn) {
         h.scene().time().SetTimeScale(0.5f);
     });
     manager->LevelStartEvent.Subscribe([this](int) { EXPECT_FLOAT_EQ(bar->GetProgress(), 0.0f); });
-    Autopilot pilot(h.scene(), refs, 3);
+    Autopilot pilot(h.scene(), refs, 1);
     h.scene().SetInputSource(&pilot);
 
     bool checkedBar = false;

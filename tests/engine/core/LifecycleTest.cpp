@@ -241,4 +241,23 @@ TEST(DestroyImmediate, AnOnDestroyThatTakesDownAnotherTreeLeavesItsOwnWholeToo) 
     for (const auto& handle : all) EXPECT_FALSE(handle);
 }
 
+TEST(TimedDestroy, ObjectsDueTogetherGoInTheOrderTheyWereAskedFor) {
+    testing_support::SceneHarness h(0.02f);
+    g_calls.clear();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 9; ++i) {
+        // Sooner and later ones between them, so the queue's own arrangement is no help.
+        h.scene().Destroy(&h.scene().CreateObject("sooner"), 0.1f * static_cast<float>(i % 3));
+        const std::string label = "b" + std::to_string(i);
+        GameObject& brick = h.scene().CreateObject(label);
+        brick.AddComponent<Recorder>(label);
+        h.scene().Destroy(&brick, 1.0f);
+        h.scene().Destroy(&h.scene().CreateObject("later"), 2.0f + static_cast<float>(i));
+        expected.push_back(label + ".OnDestroy");
+    }
+    h.Run(1.1f);
+    std::erase_if(g_calls, [](const std::string& call) { return !call.ends_with(".OnDestroy"); });
+    EXPECT_EQ(g_calls, expected);
+}
+
 }  // namespace
