@@ -43,13 +43,14 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Play(bool withChildren) {
     if (!withChildren) return PlaySelf();
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>()) system->PlaySelf();
+    gameObject().VisitComponentsInChildren<ParticleSystem>(
+        [](ParticleSystem* system) { system->PlaySelf(); });
 }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     if (!withChildren) return StopSelf(clear);
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-        system->StopSelf(clear);
+    gameObject().VisitComponentsInChildren<ParticleSystem>(
+        [clear](ParticleSystem* system) { system->StopSelf(clear); }, true);
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -57,8 +58,8 @@ void ParticleSystem::Clear(bool withChildren) {
         particles_.clear();
         return;
     }
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-        system->particles_.clear();
+    gameObject().VisitComponentsInChildren<ParticleSystem>(
+        [](ParticleSystem* system) { system->particles_.clear(); }, true);
 }
 
 void ParticleSystem::PlaySelf() {

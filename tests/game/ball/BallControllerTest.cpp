@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSettingsBuilder.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/ball/BallController.h"
 #include "game/ball/BallHitParticleCreator.h"
 #include "game/ball/BallSizeController.h"
@@ -22,7 +24,7 @@ using engine::GameObject;
 using engine::Scene;
 using glm::vec3;
 
-/// A ball of radius 0.2 in a world without gravity, a spark maker that counts its bursts, and
+/// A ball of radius 0.2 in a world without gravity, a spark maker that counts the bursts it builds, and
 /// bricks of the game's own template (world radius 0.125) wherever a test puts them.
 struct BallScene {
     BallScene() {
@@ -48,7 +50,17 @@ struct BallScene {
             sparkMaker.AddComponent<BallHitParticleCreator>()._particleTemplate =
                 [this](Scene& t) -> GameObject& {
                 ++sparks;
-                return t.CreateObject("Spark");
+                GameObject& burst = t.CreateObject("Spark");
+                burst.AddComponent<engine::ParticleSystem>().settings =
+                    engine::ParticleSettingsBuilder()
+                        .Burst(0.5f, kSparkCount)
+                        .PlayOnAwake()
+                        .InWorld()
+                        .Emitter(engine::ParticleSystem::Shape::Sphere, 0.0f)
+                        .Lifetime(0.1f, 0.1f)
+                        .Speed(0.0f, 0.0f)
+                        .Build();
+                return burst;
             };
             return object;
         });
@@ -90,6 +102,7 @@ struct BallScene {
     }
 
     static constexpr float kKick = 2.0f;
+    static constexpr int kSparkCount = 4;
     testing_support::SceneHarness h;
     engine::Rigidbody* body = nullptr;
     engine::SphereCollider* collider = nullptr;
@@ -262,16 +275,21 @@ TEST(Ball, DriftOutOfThePlayPlaneIsPutBack) {
     }
 }
 
-TEST(Ball, SparksLastFiveSecondsOfGameTime) {
+TEST(Ball, SparksReplayAFinishedBurstWhereTheBallTouchedInsteadOfBuildingAnother) {
     BallScene s;
-    s.h.scene().time().SetTimeScale(0.5f);
-    BallHitParticleCreator::Instance()->CreateParticleAtPosition({1, 2, 0});
-    ASSERT_NE(s.h.scene().Find("Spark"), nullptr);
-    EXPECT_EQ(s.h.scene().Find("Spark")->transform().position(), vec3(1, 2, 0));
-    s.h.Run(9.9f);
-    EXPECT_NE(s.h.scene().Find("Spark"), nullptr);
-    s.h.Run(0.2f);
-    EXPECT_EQ(s.h.scene().Find("Spark"), nullptr);
+    BallHitParticleCreator& creator = *BallHitParticleCreator::Instance();
+    creator.CreateParticleAtPosition({1, 2, 0});
+    creator.CreateParticleAtPosition({3, 2, 0});  // the first still plays
+    EXPECT_EQ(s.sparks, 2);
+    s.h.Run(1.0f);  // both bursts over, their particles gone
+
+    creator.CreateParticleAtPosition({5, 1, 0});
+    s.h.Step();
+    EXPECT_EQ(s.sparks, 2);
+    std::vector<vec3> emitted;
+    for (const auto* burst : s.h.scene().FindObjectsOfType<engine::ParticleSystem>())
+        for (const engine::Particle& p : burst->particles()) emitted.push_back(p.position);
+    EXPECT_EQ(emitted, std::vector<vec3>(BallScene::kSparkCount, vec3(5, 1, 0)));
 }
 
 TEST(CustomGravity, PullsEveryStepAsTheModeSays) {
