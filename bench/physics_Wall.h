@@ -17,6 +17,11 @@
 // bricks falling on layer 13 in front of it, 2 balls on layer 12 thrown at it, a floor.
 namespace physics_bench {
 
+/// What the loose bricks are. The game's are spheres, like the standing bricks they were (only a wide brick
+/// is a box). Boxes of the same size pile up on each other and rest on four points each: a costlier narrow
+/// phase and solver.
+enum class Loose { Boxes, Spheres };
+
 constexpr int kWallSide = 64;
 constexpr float kSpacing = 0.5f;
 constexpr float kBrickRadius = 0.25f;
@@ -41,8 +46,7 @@ struct EngineWall {
     std::vector<engine::Rigidbody*> bricks;
 
     /// Settled: built and stepped once, as the game does at load.
-    EngineWall() : EngineWall(true) {}
-    explicit EngineWall(bool settle) {
+    explicit EngineWall(bool settle = true, Loose looseBricks = Loose::Boxes) {
         engine::PhysicsWorld& world = scene.System<engine::PhysicsWorld>();
         world.SetLayerCollision(kWallLayer, kWallLayer, false);
         engine::GameObject& floor = scene.CreateObject("floor");
@@ -63,7 +67,10 @@ struct EngineWall {
             loose.SetLayer(kLooseLayer);
             loose.transform().SetPosition(LoosePosition(k));
             loose.AddComponent<engine::Rigidbody>();
-            loose.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+            if (looseBricks == Loose::Spheres)
+                loose.AddComponent<engine::SphereCollider>().SetRadius(kBrickRadius);
+            else
+                loose.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
         }
         for (int k = 0; k < kBalls; ++k) {
             engine::GameObject& ball = scene.CreateObject("ball");
@@ -87,7 +94,7 @@ struct RawWall : raw_bullet::World {
     std::vector<btRigidBody*> bricks;
     int masks[32];
 
-    RawWall() {
+    explicit RawWall(Loose looseBricks = Loose::Boxes) {
         for (int& m : masks) m = -1;
         masks[kWallLayer] &= ~(1 << kWallLayer);
         world.setForceUpdateAllAabbs(false);
@@ -96,7 +103,10 @@ struct RawWall : raw_bullet::World {
         for (int i = 0; i < kWallSide; ++i)
             for (int j = 0; j < kWallSide; ++j)
                 bricks.push_back(&Add(brickShape, 0, BrickPosition(i, j), kWallLayer));
-        for (int k = 0; k < kLoose; ++k) Add(looseShape, 1, LoosePosition(k), kLooseLayer);
+        // Loose spheres share the standing bricks' shape, as a Bullet user would.
+        btCollisionShape& looseBrick =
+            looseBricks == Loose::Spheres ? static_cast<btCollisionShape&>(brickShape) : looseShape;
+        for (int k = 0; k < kLoose; ++k) Add(looseBrick, 1, LoosePosition(k), kLooseLayer);
         for (int k = 0; k < kBalls; ++k)
             Add(ballShape, 1, BallPosition(k), kBallLayer)
                 .setLinearVelocity(btVector3(kBallVelocity.x, kBallVelocity.y, kBallVelocity.z));

@@ -9,29 +9,41 @@ namespace {
 // scan) against Bullet stepping the same bodies. Fixed iterations keep both on the same 5 s of simulation.
 constexpr int kSteps = 250;
 
-void BM_PhysicsStepRawBullet(benchmark::State& state) {
-    physics_bench::RawWall wall;
+void StepRaw(benchmark::State& state, physics_bench::Loose loose) {
+    physics_bench::RawWall wall(loose);
     const uint64_t allocations = allocation_count::Total();
     for (auto _ : state) wall.world.stepSimulation(0.02f, 0, 0.02f);
     state.counters["allocs_per_step"] = static_cast<double>(allocation_count::Total() - allocations) / kSteps;
 }
-BENCHMARK(BM_PhysicsStepRawBullet)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kSteps)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
-void BM_PhysicsStepEngine(benchmark::State& state) {
-    physics_bench::EngineWall wall;
+void StepEngine(benchmark::State& state, physics_bench::Loose loose) {
+    physics_bench::EngineWall wall(true, loose);
     const uint64_t allocations = allocation_count::Total();
     for (auto _ : state) wall.scene.Tick(0.02f);
     state.counters["allocs_per_step"] = static_cast<double>(allocation_count::Total() - allocations) / kSteps;
 }
-BENCHMARK(BM_PhysicsStepEngine)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kSteps)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+
+// Loose boxes: a pile resting on four points a brick.
+void BM_PhysicsStepRawBullet(benchmark::State& state) {
+    StepRaw(state, physics_bench::Loose::Boxes);
+}
+void BM_PhysicsStepEngine(benchmark::State& state) {
+    StepEngine(state, physics_bench::Loose::Boxes);
+}
+// Loose spheres, as the game's bricks are: most pairs are a sphere on the floor or against another sphere.
+void BM_PhysicsStepLooseSpheresRawBullet(benchmark::State& state) {
+    StepRaw(state, physics_bench::Loose::Spheres);
+}
+void BM_PhysicsStepLooseSpheresEngine(benchmark::State& state) {
+    StepEngine(state, physics_bench::Loose::Spheres);
+}
+void FixedSteps(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_PhysicsStepRawBullet)->Apply(FixedSteps);
+BENCHMARK(BM_PhysicsStepEngine)->Apply(FixedSteps);
+BENCHMARK(BM_PhysicsStepLooseSpheresRawBullet)->Apply(FixedSteps);
+BENCHMARK(BM_PhysicsStepLooseSpheresEngine)->Apply(FixedSteps);
 
 // What a level load pays once: filing the freshly built wall and Bullet's first step over it.
 void BM_PhysicsFirstStepAfterBuilding(benchmark::State& state) {
