@@ -31,12 +31,40 @@ std::string StandardText(double value, std::chars_format format, int precision) 
 // Values whose text is easy to get wrong: a tie between the fixed and the scientific form, the
 // digits where the shortest form changes length, subnormals, the ends of the range, a negative zero.
 const std::vector<double> kAwkward = {
-    0.0, -0.0, 1.0, -1.0, 0.1, 0.3, 2.0 / 3.0, 100.0, 1e15, 1e16, 1e17, 1e21, 1e22, 1e23,
-    123456789012345678.0, 0.001, 0.0001, 1e-5, 5e-324, 2.2250738585072014e-308,
-    std::numeric_limits<double>::max(), -std::numeric_limits<double>::min(), 9007199254740993.0,
-    0.5, 1.25, 2.5, 1234.5678, -0.046875, 3.4028234663852886e38, 1.1754943508222875e-38,
-    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-    std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+    0.0,
+    -0.0,
+    1.0,
+    -1.0,
+    0.1,
+    0.3,
+    2.0 / 3.0,
+    100.0,
+    1e15,
+    1e16,
+    1e17,
+    1e21,
+    1e22,
+    1e23,
+    123456789012345678.0,
+    0.001,
+    0.0001,
+    1e-5,
+    5e-324,
+    2.2250738585072014e-308,
+    std::numeric_limits<double>::max(),
+    -std::numeric_limits<double>::min(),
+    9007199254740993.0,
+    0.5,
+    1.25,
+    2.5,
+    1234.5678,
+    -0.046875,
+    3.4028234663852886e38,
+    1.1754943508222875e-38,
+    std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity(),
+    std::numeric_limits<double>::quiet_NaN(),
+    -std::numeric_limits<double>::quiet_NaN(),
 };
 
 // Seeded random bit patterns: every exponent, subnormals and specials as often as they come.
@@ -88,8 +116,8 @@ TEST(CLibraryFloatText, ReadsWhatTheStandardLibraryReadsAndRefusesTheRest) {
     const std::vector<std::string> texts = {
         // numbers, with what follows them left unread
         "1.5", "-0", "0.1", ".5", "5.", "1e5", "1E-5", "-2.5e+3", "1e", "1e+", "3.14abc", "12 34",
-        "0.30000000000000004", "9007199254740993", "2.2250738585072011e-308", "4.9e-324", "1e-320", "3e-324", "1e-40",
-        "340282356779733661637539395458142568448", "1e38",
+        "0.30000000000000004", "9007199254740993", "2.2250738585072011e-308", "4.9e-324", "1e-320", "3e-324",
+        "1e-40", "340282356779733661637539395458142568448", "1e38",
         // the words
         "inf", "-INF", "infinity", "infinit", "nan", "-nan", "NaN(123)",
         // what strtod takes and from_chars does not
