@@ -1,6 +1,7 @@
 #include "engine/physics/BalancedOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace engine {
@@ -8,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float kCells = 1023.0f;  // ten bits an axis
+constexpr int kCodeBits = 30;
+constexpr int kDigitBits = 10;  // three passes over a code
+constexpr size_t kDigits = size_t{1} << kDigitBits;
 
 // The bits of v (ten of them) spread to every third bit.
 uint32_t Spread(uint32_t v) {
@@ -32,16 +36,23 @@ std::vector<uint32_t> CurveOrder(std::span<const Vector3> centres) {
     const float largest = std::max({extent.x, extent.y, extent.z});
     const float scale =
         largest > 0.0f ? kCells / largest : 0.0f;  // one scale for all axes keeps the proportions
-    std::vector<std::pair<uint32_t, uint32_t>> curve(centres.size());  // code, index
-    for (uint32_t i = 0; i < curve.size(); ++i) {
+    std::vector<uint32_t> codes(centres.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
         const Vector3 cell = (centres[i] - low) * scale + 0.5f;
-        curve[i] = {Spread(static_cast<uint32_t>(cell.x)) | Spread(static_cast<uint32_t>(cell.y)) << 1 |
-                        Spread(static_cast<uint32_t>(cell.z)) << 2,
-                    i};
+        codes[i] = Spread(static_cast<uint32_t>(cell.x)) | Spread(static_cast<uint32_t>(cell.y)) << 1 |
+                   Spread(static_cast<uint32_t>(cell.z)) << 2;
     }
-    std::sort(curve.begin(), curve.end());
-    std::vector<uint32_t> order(curve.size());
-    for (size_t i = 0; i < curve.size(); ++i) order[i] = curve[i].second;
+    // Sorted by code a digit at a time, lowest first: each pass keeps the order of equal digits, so equal
+    // codes stay in index order. A tenth of a comparison sort's cost on a wall's thousands of boxes.
+    std::vector<uint32_t> order(codes.size()), scratch(codes.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (int shift = 0; shift < kCodeBits; shift += kDigitBits) {
+        std::array<uint32_t, kDigits + 1> starts{};
+        for (uint32_t code : codes) ++starts[((code >> shift) & (kDigits - 1)) + 1];
+        for (size_t d = 1; d <= kDigits; ++d) starts[d] += starts[d - 1];
+        for (uint32_t i : order) scratch[starts[(codes[i] >> shift) & (kDigits - 1)]++] = i;
+        order.swap(scratch);
+    }
     return order;
 }
 

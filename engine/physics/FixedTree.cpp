@@ -124,8 +124,8 @@ void FixedTree::TakeLeafOut(btCollisionObject& object) {
 
 void FixedTree::Flush() {
     if (queue_.empty()) return;
-    const std::vector<btCollisionObject*> batch = std::move(queue_);
-    queue_.clear();
+    std::vector<btCollisionObject*>& batch = batch_;
+    batch.swap(queue_);  // the queue keeps the room of the last batch
 
     btDbvt& fixed = broadphase_.m_sets[kFixedSet];
     // A batch as large as the tree (a wall built, or re-placed for a new level) has the whole tree built
@@ -133,10 +133,10 @@ void FixedTree::Flush() {
     const bool rebuild =
         batch.size() >= kRebuildAt && batch.size() >= static_cast<size_t>(fixed.m_leaves) / 2;
     bool moved = false;
-    std::vector<btCollisionObject*> fresh;  // need a leaf in the fixed set
-    std::vector<btDbvtVolume> boxes;
-    fresh.reserve(batch.size());
-    boxes.reserve(batch.size());
+    std::vector<btCollisionObject*>& fresh = fresh_;  // need a leaf in the fixed set
+    std::vector<btDbvtVolume>& boxes = boxes_;
+    fresh.clear();
+    boxes.clear();
     for (btCollisionObject* object : batch) {
         Entry& entry = EntryOf(*object);
         entry.queued = false;
@@ -176,6 +176,7 @@ void FixedTree::Flush() {
             Link(proxy, broadphase_.m_stageRoots[kFixedStage]);
         }
     }
+    batch.clear();
     // Pairs a moved object left behind go in the broadphase's own clean-up of pairs that stopped overlapping.
     if (moved) broadphase_.m_needcleanup = true;
 
@@ -207,20 +208,16 @@ void FixedTree::KeepSleepersDynamic() {
 void FixedTree::Rebuild(const std::vector<btCollisionObject*>& fresh,
                         const std::vector<btDbvtVolume>& boxes) {
     btDbvt& fixed = broadphase_.m_sets[kFixedSet];
-    // The leaves stay; the inner nodes go (nodes are Bullet's aligned allocations, as the tree frees them).
-    std::vector<btDbvtNode*> leaves;
-    leaves.reserve(static_cast<size_t>(fixed.m_leaves) + fresh.size());
+    // The leaves stay; the inner nodes are taken apart and used again for the new tree.
+    std::vector<btDbvtNode*>& leaves = leaves_;
+    leaves.clear();
     for (btDbvtProxy* proxy = broadphase_.m_stageRoots[kFixedStage]; proxy; proxy = proxy->links[1])
         leaves.push_back(proxy->leaf);
-    std::vector<btDbvtNode*> open;
-    if (fixed.m_root && fixed.m_root->isinternal()) open.push_back(fixed.m_root);
-    while (!open.empty()) {
-        btDbvtNode* node = open.back();
-        open.pop_back();
-        for (btDbvtNode* child : node->childs)
-            if (child->isinternal()) open.push_back(child);
-        btAlignedFree(node);
-    }
+    spareNodes_.clear();
+    if (fixed.m_root && fixed.m_root->isinternal()) spareNodes_.push_back(fixed.m_root);
+    for (size_t i = 0; i < spareNodes_.size(); ++i)
+        for (btDbvtNode* child : spareNodes_[i]->childs)
+            if (child->isinternal()) spareNodes_.push_back(child);
     for (size_t i = 0; i < fresh.size(); ++i) {
         auto& proxy = *static_cast<btDbvtProxy*>(fresh[i]->getBroadphaseHandle());
         auto* leaf = new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode();
@@ -232,14 +229,15 @@ void FixedTree::Rebuild(const std::vector<btCollisionObject*>& fresh,
         Link(proxy, broadphase_.m_stageRoots[kFixedStage]);
         leaves.push_back(leaf);
     }
-    std::vector<Vector3> centres;
-    centres.reserve(leaves.size());
-    for (const btDbvtNode* leaf : leaves) centres.push_back(FromBullet(leaf->volume.Center()));
-    std::vector<btDbvtNode*> sorted;
-    sorted.reserve(leaves.size());
-    for (uint32_t i : CurveOrder(centres)) sorted.push_back(leaves[i]);
-    fixed.m_root = sorted.empty() ? nullptr : Build(sorted.data(), sorted.size(), nullptr);
-    fixed.m_leaves = static_cast<int>(sorted.size());
+    centres_.clear();
+    for (const btDbvtNode* leaf : leaves) centres_.push_back(FromBullet(leaf->volume.Center()));
+    sorted_.clear();
+    for (uint32_t i : CurveOrder(centres_)) sorted_.push_back(leaves[i]);
+    fixed.m_root = sorted_.empty() ? nullptr : Build(sorted_.data(), sorted_.size(), nullptr);
+    fixed.m_leaves = static_cast<int>(sorted_.size());
+    // A smaller tree leaves some over (nodes are Bullet's aligned allocations, as the tree frees them).
+    for (btDbvtNode* node : spareNodes_) btAlignedFree(node);
+    spareNodes_.clear();
 }
 
 btDbvtNode* FixedTree::Build(btDbvtNode** leaves, size_t count, btDbvtNode* parent) {
@@ -247,7 +245,13 @@ btDbvtNode* FixedTree::Build(btDbvtNode** leaves, size_t count, btDbvtNode* pare
         leaves[0]->parent = parent;
         return leaves[0];
     }
-    auto* node = new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode();
+    btDbvtNode* node = nullptr;
+    if (spareNodes_.empty()) {
+        node = new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode();
+    } else {
+        node = spareNodes_.back();
+        spareNodes_.pop_back();
+    }
     node->parent = parent;
     const size_t half = count / 2;
     node->childs[0] = Build(leaves, half, node);

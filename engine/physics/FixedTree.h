@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/math/MathTypes.h"
+
 class btCollisionObject;
 class btCollisionDispatcher;
 struct btDbvtAabbMm;
@@ -65,13 +67,19 @@ private:
     /// Builds the fixed set again, balanced, from its leaves and leaves for the fresh objects (their boxes
     /// beside).
     void Rebuild(const std::vector<btCollisionObject*>& fresh, const std::vector<btDbvtAabbMm>& boxes);
-    /// A balanced subtree over leaves sorted along the curve, halving the run at every level.
-    static btDbvtNode* Build(btDbvtNode** leaves, size_t count, btDbvtNode* parent);
+    /// A balanced subtree over leaves sorted along the curve, halving the run at every level; its inner nodes
+    /// are spares while any are left.
+    btDbvtNode* Build(btDbvtNode** leaves, size_t count, btDbvtNode* parent);
 
     btDbvtBroadphase& broadphase_;
     btCollisionDispatcher& dispatcher_;
     std::vector<Entry> entries_;  // each object's user index 3 is its place here
     std::vector<btCollisionObject*> queue_;
+    // A flush's and a rebuild's working lists, their room kept from one level to the next.
+    std::vector<btCollisionObject*> batch_, fresh_;
+    std::vector<btDbvtAabbMm> boxes_;
+    std::vector<btDbvtNode*> leaves_, sorted_, spareNodes_;
+    std::vector<Vector3> centres_;
 };
 
 }  // namespace engine
