@@ -89,7 +89,8 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (worldDirty_) RefreshWorld();
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -124,13 +125,21 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-    if (worldDirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-        local = glm::scale(local, localScale_);
-        localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        worldDirty_ = false;
-    }
+    if (worldDirty_) RefreshWorld();
     return localToWorld_;
+}
+
+void Transform::RefreshWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+    local = glm::scale(local, localScale_);
+    if (parent_) {
+        localToWorld_ = parent_->localToWorldMatrix() * local;  // the parent's world is fresh from here on
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldDirty_ = false;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -38,6 +38,15 @@ TEST_F(Transforms, WorldPlacementComposesParentPlacement) {
     ExpectNear(child.position(), {2, 0, 0});
 }
 
+TEST_F(Transforms, WorldRotationComposesParentAfterChildAndFollowsTheParent) {
+    parent.SetLocalEulerAngles({0, 90, 0});
+    child.SetLocalEulerAngles({90, 0, 0});
+    ExpectNear(child.forward(), {0, -1, 0});  // tipped down by its own turn, which the parent's leaves be
+    ExpectNear(child.right(), {0, 0, -1});    // swung by the parent's turn, which its own leaves be
+    parent.SetLocalEulerAngles({0, 0, 0});    // the cached world rotation of the child must follow
+    ExpectNear(child.right(), {1, 0, 0});
+}
+
 TEST_F(Transforms, SetParentKeepsWorldOrLocalPlacement) {
     parent.SetLocalPosition({5, 0, 0});
     Transform& loose = h.scene().CreateObject("loose").transform();
