@@ -25,7 +25,7 @@ static_assert(tuning::Quotes(101.0f * kBrickToCoinRatio + static_cast<float>(kLe
 constexpr bool kHasDebugCoin = false;
 
 // ---- Prices ------------------------------------------------------------------------------------
-/// 20, 30, 40, ...: an attempt pays 238 coins at the median over a progression (docs/progression.md),
+/// 20, 30, 40, ...: an attempt pays 241 coins at the median over a progression (docs/progression.md),
 /// some raises spread over the upgrades; the top of one upgrade (four raises, 140) takes half of that.
 constexpr int kPriceBase = 20;
 constexpr int kDeltaPricePerLevel = 10;
@@ -37,7 +37,7 @@ constexpr int kPlayerMaxUpgradeLevel = 4;
 /// quarter deeper: with arrow and ball raised to 2 and half as big again, a player who spent
 /// everything won 90 to 100 % of attempts at every level of a 60-attempt progression, against about
 /// 50 % for one who bought nothing; at 1.25 and a ball 15 % bigger, the one who spends everything wins
-/// 44 to 65 % from index 8 on and the one who buys nothing 28 to 53 % (docs/progression.md): spending
+/// 44 to 63 % from index 8 on and the one who buys nothing 26 to 53 % (docs/progression.md): spending
 /// shows, and the duel stays one.
 constexpr float kArrowTopValue = 1.25f;
 inline const FloatRange kArrowValueRange{1.0f, kArrowTopValue};

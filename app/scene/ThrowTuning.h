@@ -62,7 +62,7 @@ inline BallFlight ThrownBallFlight() {
 /// wall) sweeps 0.84 m through a band three bricks wide: 8 to 14 bricks; the slowest blast (3.5 m/s)
 /// takes 2 to 4. At value 2 half as deep again. Chosen from played levels (`python3 tools/balance`,
 /// docs/balance.md): the autopilot clears the first picture alone in 30 s at the median, and the
-/// levels with the bot last 35 to 59 s at the median (docs/progression.md).
+/// levels with the bot last 34 to 62 s at the median (docs/progression.md).
 constexpr float kBlastReachAtFirstLevel = 0.06f;
 constexpr float kBlastReachAtValueTwo = 0.09f;
 static_assert(tuning::Quotes(14.0f * kBlastReachAtFirstLevel, 0.84f, 0.005f) &&
@@ -118,7 +118,7 @@ constexpr engine::Color kArrowStrongColor{1.0f, 0.32f, 0.16f, 1.0f};
 
 // ---- Level race --------------------------------------------------------------------------------
 /// Two basket passes: with the lobs that drop in (Autopilot.cpp, BotTuning.h) the player scores in
-/// 24 % of the bot levels and the bot in a third, and two passes decide 15 % of them
+/// 23 % of the bot levels and the bot in a third, and two passes decide 15 % of them
 /// (docs/progression.md), a race beside the bricks that a lucky single pass does not end; three passes
 /// decided 0 to 4 % (24 seeds).
 constexpr int kBallsCountForWin = 2;

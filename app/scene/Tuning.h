@@ -80,7 +80,7 @@ constexpr engine::Color kBotColor{1.0f, 0.38f, 0.32f, 1.0f};
 /// own (levels.json: the middle walls run faster, the biggest slower). The bot throws on the game's
 /// clock while a player aims and thinks in real seconds, so a faster game is a harder duel: past the
 /// last level, where every replayed wall plays at this top, 1.25 let a player who spends everything
-/// win 49 to 70 % of the attempts at an index, 1.4 44 to 57 % (docs/progression.md). Aiming
+/// win 49 to 70 % of the attempts at an index, 1.4 44 to 58 % (docs/progression.md). Aiming
 /// slows to 0.2.
 inline const FloatRange kNormalTimeScale{1.0f, 1.4f};
 
