@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/Function.h"
 #include "engine/core/Object.h"
 #include "engine/math/MathTypes.h"
 #include "engine/tween/Ease.h"
@@ -31,7 +32,7 @@ enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 /// Which clock advances a tween: game time, real time, or only TweenManager::ManualUpdate.
 enum class UpdateType : uint8_t { Scaled, Unscaled, Manual };
 
-using TweenCallback = std::function<void()>;
+using TweenCallback = Function<void()>;
 
 /// A start or end value handed to ChangeValues / ChangeEndValue. An int given to a float tween (or
 /// the other way round) and a vec4 given to a Color tween (or back) are converted.

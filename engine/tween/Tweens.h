@@ -24,9 +24,9 @@ class TweenManager;
 namespace Tweens {
 
 template <class T>
-using Getter = std::function<T()>;
+using Getter = Function<T()>;
 template <class T>
-using Setter = std::function<void(const T&)>;
+using Setter = Function<void(const T&)>;
 
 /// The kinds of value a tween drives.
 template <class T>

@@ -81,8 +81,8 @@ struct TweenTraits<std::string> {
 template <class T>
 class ValueTween final : public Tween {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
+    using Getter = Function<T()>;
+    using Setter = Function<void(const T&)>;
 
     ValueTween(TweenManager& manager, Getter getter, Setter setter, T end, float duration)
         : Tween(manager, duration, kDefaultEase),

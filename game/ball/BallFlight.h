@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/Function.h"
 
 namespace engine {
 class PhysicsWorld;
@@ -30,7 +31,7 @@ struct BallFlight {
 
     /// Whether the ball may fly from one offset to the next (both from its start) without hitting
     /// anything in the way.
-    using Clear = std::function<bool(const glm::vec2& from, const glm::vec2& to)>;
+    using Clear = engine::Function<bool(const glm::vec2& from, const glm::vec2& to)>;
     /// Clear where a ball of `radius` thrown from `start` touches no standing brick.
     static Clear PastStandingBricks(engine::PhysicsWorld& physics, const glm::vec3& start, float radius);
 
