@@ -5,7 +5,8 @@
 void BallHitParticleCreator::CreateParticleAtPosition(const glm::vec3& position) {
     // A replayed burst draws on the random generator exactly as a new copy's first frame does: the same
     // burst at the same moment of the frame, so seeded games are the same either way.
-    if (engine::ParticleSystem* burst = Finished()) {
+    if (engine::ParticleSystem* burst =
+            bursts_.FirstDone([](const engine::ParticleSystem& system) { return !system.isPlaying(); })) {
         burst->transform().SetPositionAndRotation(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         burst->Play();
         return;
@@ -17,16 +18,9 @@ void BallHitParticleCreator::CreateParticleAtPosition(const glm::vec3& position)
         return burst;
     });
     if (auto* system = copy.GetComponent<engine::ParticleSystem>()) {
-        bursts_.emplace_back(system);
+        bursts_.Keep(*system);
         return;
     }
     engine::Log::Error("The hit sparks' template has no particle system on its root: no copy is kept");
     scene().Destroy(&copy);
-}
-
-engine::ParticleSystem* BallHitParticleCreator::Finished() {
-    std::erase_if(bursts_, [](const engine::Handle<engine::ParticleSystem>& burst) { return !burst; });
-    for (const auto& burst : bursts_)
-        if (!burst->isPlaying()) return burst.Get();
-    return nullptr;
 }

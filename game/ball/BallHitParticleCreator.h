@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec3.hpp>
 
-#include "engine/core/Object.h"
+#include "engine/core/ReplayPool.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/common/Singleton.h"
@@ -21,7 +19,5 @@ public:
     engine::Prefab _particleTemplate;
 
 private:
-    engine::ParticleSystem* Finished();
-
-    std::vector<engine::Handle<engine::ParticleSystem>> bursts_;
+    engine::ReplayPool<engine::ParticleSystem> bursts_;
 };

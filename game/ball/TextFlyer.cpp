@@ -11,12 +11,29 @@ void TextFlyer::SpawnMoneyFlyer(const glm::vec3& position, int count, bool isPos
 }
 
 void TextFlyer::SpawnText(const glm::vec3& position, const std::string& text, const OutlineFont& font) {
-    engine::GameObject& copy = scene().Instantiate(_flyerTemplate);
+    engine::GameObject& copy = Ready();
     copy.transform().SetPosition(position);
     engine::TextLabel& label = *copy.GetComponentInChildren<engine::TextLabel>();
     Animate(copy, label);
     label.SetText(text);
     ApplyFont(label, font);
+}
+
+engine::GameObject& TextFlyer::Ready() {
+    if (engine::GameObject* copy =
+            flyers_.FirstDone([](const engine::GameObject& flyer) { return !flyer.activeSelf(); })) {
+        engine::TextLabel& label = *copy->GetComponentInChildren<engine::TextLabel>(true);
+        label.transform().SetLocalPosition(labelStart_);
+        label.SetAlpha(alphaStart_);
+        copy->SetActive(true);
+        return *copy;
+    }
+    engine::GameObject& copy = scene().Instantiate(_flyerTemplate);
+    const engine::TextLabel& label = *copy.GetComponentInChildren<engine::TextLabel>();
+    labelStart_ = label.transform().localPosition();
+    alphaStart_ = label.alpha();
+    flyers_.Keep(copy);
+    return copy;
 }
 
 void TextFlyer::Animate(engine::GameObject& copy, engine::TextLabel& label) {
@@ -26,16 +43,15 @@ void TextFlyer::Animate(engine::GameObject& copy, engine::TextLabel& label) {
         .SetRelative()
         .SetUpdate(engine::UpdateType::Unscaled);
     engine::Tweens::ScaleTo(node, kEndScale, _animationDuration).SetUpdate(engine::UpdateType::Unscaled);
-    engine::Scene& owner = scene();
     const engine::Handle<engine::GameObject> flyer(&copy);
     engine::Tweens::To<float>(
-        owner, [&label] { return label.alpha(); }, [&label](float alpha) { label.SetAlpha(alpha); }, 1.0f,
+        scene(), [&label] { return label.alpha(); }, [&label](float alpha) { label.SetAlpha(alpha); }, 1.0f,
         _animationDuration)
         .SetEase(engine::Ease::OutQuad)
         .SetUpdate(engine::UpdateType::Unscaled)
         .SetLink(copy)
-        .OnComplete([&owner, flyer] {
-            if (flyer) owner.Destroy(flyer.Get());
+        .OnComplete([flyer] {
+            if (flyer) flyer->SetActive(false);
         });
 }
 

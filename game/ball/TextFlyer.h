@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/ReplayPool.h"
 #include "engine/core/Scene.h"
 #include "engine/math/MathTypes.h"
 #include "game/common/Singleton.h"
@@ -13,7 +14,8 @@ class TextLabel;
 }
 
 /// The scene's one maker of floating amounts ("+1$" where a ball scored, "+5" where a blast was): a copy of
-/// the flyer template rises, grows and fades in on real time, then goes.
+/// the flyer template rises, grows and fades in on real time, then is put away (inactive) for a later amount
+/// to fly again, so steady play builds no flyers.
 class TextFlyer : public Singleton<TextFlyer> {
 public:
     /// How an amount is drawn. The game has one font, so gains and losses differ by fill and outline.
@@ -45,7 +47,14 @@ public:
     static constexpr float kEndScale = 1.2f;
 
 private:
+    /// A flyer put away after its flight, set back to how the template builds one and shown; else a new copy.
+    engine::GameObject& Ready();
     void Animate(engine::GameObject& copy, engine::TextLabel& label);
     /// The style's colours; the label's alpha stays as the animation has it.
     static void ApplyFont(engine::TextLabel& label, const OutlineFont& font);
+
+    engine::ReplayPool<engine::GameObject> flyers_;
+    // What the flight changes on a new copy's label, as the template builds it.
+    glm::vec3 labelStart_{0.0f};
+    float alphaStart_ = 0.0f;
 };

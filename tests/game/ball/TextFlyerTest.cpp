@@ -76,4 +76,40 @@ TEST(FlyerFlight, RisesGrowsAndFadesInOnRealTimeThenGoes) {
     EXPECT_EQ(s.scene().Find("Money Flyer"), nullptr);
 }
 
+// A flyer put away after its flight flies the next amount, set back to where and how a new copy starts, on
+// the same flight; an amount while every flyer is in the air gets a new copy.
+TEST(FlyerFlight, ANewAmountFliesAFlyerPutAwayAsANewCopyWouldStart) {
+    BasketScene s(0.01f);
+    TextFlyer& flyer = *TextFlyer::Instance();
+    flyer.SpawnMoneyFlyer({1, 2, 0}, 1, true);
+    engine::TextLabel& first = *s.FlyerLabels()[0];
+    const vec3 start = first.transform().localPosition();
+    s.Run(0.5f);
+    const float halfwayAlpha = first.alpha();
+    const vec3 halfway = first.transform().localPosition();
+    flyer.SpawnMoneyFlyer({3, 2, 0}, 2, true);  // the first still flies
+    ASSERT_EQ(s.FlyerLabels().size(), 2u);
+    s.Run(0.6f);
+    ASSERT_EQ(s.FlyerLabels().size(), 1u) << "the first is put away";
+
+    flyer.SpawnMoneyFlyer({5, 1, 0}, -4, false);
+    ASSERT_EQ(s.FlyerLabels().size(), 2u);
+    engine::TextLabel& again = *s.FlyerLabels()[0];
+    EXPECT_EQ(&again, &first) << "the one put away flies again";
+    EXPECT_EQ(again.text(), "-4 BASKET");
+    EXPECT_EQ(again.transform().parent()->position(), vec3(5, 1, 0));
+    EXPECT_EQ(again.transform().localPosition(), start);
+    EXPECT_EQ(again.transform().localScale(), vec3(TextFlyer::kStartScale));
+    EXPECT_EQ(again.alpha(), 0.0f);
+    EXPECT_EQ(again.color().r, flyer._negativeOutlineFont.color.r);
+    s.Run(0.5f);
+    EXPECT_NEAR(again.alpha(), halfwayAlpha, 1e-3f);
+    EXPECT_NEAR(again.transform().localPosition().y, halfway.y, 1e-3f);
+    size_t copies = 0;
+    for (const engine::TextLabel* label : s.scene().FindObjectsOfType<engine::TextLabel>(true))
+        copies +=
+            label->transform().parent() && label->transform().parent()->gameObject().name() == "Money Flyer";
+    EXPECT_EQ(copies, 2u) << "no third copy";
+}
+
 }  // namespace
