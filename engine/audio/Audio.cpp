@@ -93,7 +93,6 @@ uint32_t Audio::Play(const std::shared_ptr<const AudioClip>& clip, const VoicePa
     command.params = params;
     Send(command);
     recent_.push_back({clip.get(), params.clock, params.volume, params.pitch, scene_.time().frameCount()});
-    if (recent_.size() > kRecentPlays) recent_.pop_front();
     ++playCount_;
     return nextVoice_;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Event.h"
+#include "engine/core/FixedRing.h"
 #include "engine/core/SceneSystem.h"
 
 namespace engine {
@@ -76,7 +76,7 @@ public:
     void SetMasterVolume(float volume);
 
     /// The latest plays taken, oldest first.
-    const std::deque<AudioPlayRecord>& recentPlays() const { return recent_; }
+    const FixedRing<AudioPlayRecord, kRecentPlays>& recentPlays() const { return recent_; }
     uint64_t playCount() const { return playCount_; }
     /// Commands the mixer could not take (its queue full); each is logged once in a while.
     uint64_t droppedCommands() const { return dropped_; }
@@ -104,7 +104,7 @@ private:
     std::vector<float> recordBuffer_;
     double recordOwed_ = 0.0;
     std::vector<std::shared_ptr<const AudioClip>> kept_;
-    std::deque<AudioPlayRecord> recent_;
+    FixedRing<AudioPlayRecord, kRecentPlays> recent_;
     uint64_t playCount_ = 0;
     uint64_t dropped_ = 0;
     uint32_t nextVoice_ = 0;

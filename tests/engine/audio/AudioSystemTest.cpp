@@ -120,14 +120,22 @@ TEST(AudioSystem, TheSwitchesRefuseNewVoicesAndSilenceTheOldOnes) {
     EXPECT_EQ(audio.recentPlays().size(), 3u) << "refused plays are not counted";
 }
 
-TEST(AudioSystem, WithoutOutputNothingIsMixedButPlaysAreCounted) {
+TEST(AudioSystem, WithoutOutputNothingIsMixedButPlaysAreCountedAndTheLatestKept) {
     engine::Scene scene;
     Audio& audio = scene.System<Audio>();
     auto tone = Tone();
-    for (int i = 0; i < 2000; ++i) audio.Play(tone, Side(AudioClock::Game, 0.0f));
+    for (int i = 0; i < 2000; ++i) {
+        engine::VoiceParams params = Side(AudioClock::Game, 0.0f);
+        params.pitch = static_cast<float>(i);
+        audio.Play(tone, params);
+    }
     EXPECT_FALSE(audio.mixing());
     EXPECT_EQ(audio.playCount(), 2000u);
     EXPECT_EQ(audio.droppedCommands(), 0u) << "no queue fills up when nothing drains it";
+    const auto& recent = audio.recentPlays();
+    ASSERT_EQ(recent.size(), Audio::kRecentPlays);
+    for (size_t i = 0; i < recent.size(); ++i)
+        EXPECT_EQ(recent[i].pitch, static_cast<float>(2000 - Audio::kRecentPlays + i)) << "oldest first";
 }
 
 TEST(AudioSystem, ARecordingHoldsTheFramesRealTimeAndAValidHeader) {
