@@ -31,6 +31,10 @@ Vector3 RandomUnitVector() {
 
 }  // namespace
 
+void ParticleSystem::Awake() {
+    particles_.reserve(MostAlive());  // room made with the system, not while it plays
+}
+
 void ParticleSystem::OnEnable() {
     if (settings.playOnAwake) PlaySelf();
 }
@@ -65,9 +69,26 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::PlaySelf() {
     if (!isActiveAndEnabled() || isEmitting()) return;
     playing_ = emitting_ = true;
+    particles_.reserve(MostAlive());  // settings may have grown since Awake
     time_ = 0.0f;
     emitDebt_ = 0.0f;
     WakeUp();
+}
+
+size_t ParticleSystem::MostAlive() const {
+    const auto cap = static_cast<size_t>(std::max(settings.maxParticles, 0));
+    const float longest = std::max(settings.startLifetime.min, settings.startLifetime.max);
+    const float duration = std::max(settings.duration, 1e-3f);
+    // A particle outlives its lifetime by up to a step; a new cycle starts each duration, looping or played
+    // again once the last has stopped emitting; the rate's rounding may add one.
+    const float window = longest + 0.1f;
+    const float cycles = std::ceil(window / duration) + 1.0f;
+    float bursts = 0.0f;
+    for (const Burst& burst : settings.bursts) bursts += static_cast<float>(std::max(burst.count, 0));
+    const float rated =
+        settings.rateOverTime > 0.0f ? std::ceil(settings.rateOverTime * window) + 1.0f : 0.0f;
+    const float most = rated + bursts * cycles;
+    return std::min(static_cast<size_t>(most), cap);
 }
 
 void ParticleSystem::StopSelf(bool clear) {
@@ -83,6 +104,10 @@ void ParticleSystem::Emit(int count) {
     if (count <= 0 || !isActiveAndEnabled()) return;
     const Matrix4& toWorld = transform().localToWorldMatrix();
     const Quaternion rotation = transform().rotation();
+    // Out of room (emitted by hand, as a blast's dust is), a system takes room for its cap at once rather
+    // than again at each bigger emission.
+    if (particles_.size() + static_cast<size_t>(count) > particles_.capacity())
+        particles_.reserve(static_cast<size_t>(std::max(settings.maxParticles, 0)));
     for (int i = 0; i < count; ++i) EmitOne(toWorld, rotation);
     WakeUp();
 }

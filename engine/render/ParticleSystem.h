@@ -77,6 +77,7 @@ public:
 
     Settings settings;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -112,6 +113,9 @@ private:
 
     void PlaySelf();
     void StopSelf(bool clear);
+    /// The most particles its rate and bursts have alive at once: what they emit within the longest lifetime,
+    /// a cycle's bursts for each cycle that starts in it, up to maxParticles.
+    size_t MostAlive() const;
     void EmitOne(const Matrix4& toWorld, const Quaternion& worldRotation);
     void FireBursts(float from, float to);
     void Advance(float deltaTime);

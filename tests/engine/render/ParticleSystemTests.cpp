@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -71,6 +72,53 @@ TEST_F(ParticleTest, RateEmitsPerSecondAndLoopingRepeatsBursts) {
         system.Play();
         h.Step(25);
         EXPECT_NEAR(system.particleCount(), c.expected, 1);
+        system.Stop(true, true);
+    }
+}
+
+// A system has room for the most particles its rate and bursts keep alive from when it is made, and one
+// emitted by hand takes room for its cap at its first emission: playing on never moves its list.
+TEST_F(ParticleTest, PlayingOnNeverGrowsTheListOfParticles) {
+    struct Case {
+        const char* name;
+        float rate;
+        bool looping;
+        float duration;
+        int burst;
+        bool playEachStep;  // played again while the last play's particles live
+        int byHand;         // emitted each step, up to a cap of 60
+    };
+    const Case cases[] = {
+        {"rate, looping", 30, true, 1.0f, 0, false, 0},
+        {"bursts, looping", 0, true, 0.5f, 7, false, 0},
+        {"rate and a burst, one cycle", 40, false, 2.0f, 10, false, 0},
+        {"a short burst played again and again", 0, false, 0.1f, 6, true, 0},
+        {"by hand", 0, false, 1.0f, 0, false, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& object = h.scene().CreateObject(c.name);
+        object.SetActive(false);  // set up before it wakes, as a template builds it
+        auto& system = object.AddComponent<ParticleSystem>();
+        system.settings.startLifetime = {0.5f, 1.7f};
+        system.settings.rateOverTime = c.rate;
+        system.settings.looping = c.looping;
+        system.settings.duration = c.duration;
+        system.settings.maxParticles = 60;
+        if (c.burst) system.settings.bursts = {{0.0f, c.burst}};
+        object.SetActive(true);
+        if (!c.byHand) system.Play();
+        const engine::Particle* room = nullptr;
+        int most = 0;
+        for (int step = 0; step < 40; ++step) {
+            if (c.playEachStep) system.Play();
+            system.Emit(c.byHand);
+            h.Step();
+            if (!room) room = system.particles().data();
+            EXPECT_EQ(system.particles().data(), room) << "at step " << step;
+            most = std::max(most, system.particleCount());
+        }
+        EXPECT_GT(most, 2 * (c.burst + c.byHand) + 3) << "many alive at once";
         system.Stop(true, true);
     }
 }
