@@ -138,45 +138,47 @@ void TweenManager::Report(Tween& tween, std::string_view what) {
 
 // ---- by target --------------------------------------------------------------------------------
 
-namespace {
-// Ids first, then the calls: the tweens' callbacks may make or kill tweens meanwhile.
-template <class Pick>
-std::vector<TweenId> Collect(const std::vector<std::unique_ptr<Tween>>& owned, Pick pick) {
-    std::vector<TweenId> ids;
-    for (const auto& tween : owned)
-        if (pick(*tween)) ids.push_back(tween->id());
-    return ids;
+template <class Pick, class Act>
+int TweenManager::ForEachPicked(Pick pick, Act act) {
+    const size_t from = picked_.size();
+    for (const auto& tween : owned_)
+        if (pick(*tween)) picked_.push_back(tween->id());
+    const size_t to = picked_.size();
+    int n = 0;
+    try {
+        for (size_t i = from; i < to; ++i)
+            if (Tween* tween = Tween::Find(picked_[i])) n += act(*tween) ? 1 : 0;
+    } catch (...) {
+        picked_.resize(from);
+        throw;
+    }
+    picked_.resize(from);
+    return n;
 }
-}  // namespace
 
 int TweenManager::KillAll(const void* target, bool complete) {
-    int n = 0;
-    for (TweenId id : Collect(owned_, [target](const Tween& t) { return t.target() == target; }))
-        if (Tween* tween = Tween::Find(id)) {
-            tween->Kill(complete);
-            ++n;
-        }
-    return n;
+    return ForEachPicked([target](const Tween& t) { return t.target() == target; },
+                         [complete](Tween& tween) {
+                             tween.Kill(complete);
+                             return true;
+                         });
 }
 
 int TweenManager::CompleteAll(const void* target) {
-    int n = 0;
-    for (TweenId id : Collect(owned_, [target](const Tween& t) { return t.target() == target; }))
-        if (Tween* tween = Tween::Find(id); tween && !tween->IsComplete()) {
-            tween->Complete();
-            ++n;
-        }
-    return n;
+    return ForEachPicked([target](const Tween& t) { return t.target() == target; },
+                         [](Tween& tween) {
+                             if (tween.IsComplete()) return false;
+                             tween.Complete();
+                             return true;
+                         });
 }
 
 int TweenManager::KillAll() {
-    int n = 0;
-    for (TweenId id : Collect(owned_, [](const Tween&) { return true; }))
-        if (Tween* tween = Tween::Find(id)) {
-            tween->Kill();
-            ++n;
-        }
-    return n;
+    return ForEachPicked([](const Tween&) { return true; },
+                         [](Tween& tween) {
+                             tween.Kill();
+                             return true;
+                         });
 }
 
 }  // namespace engine

@@ -76,10 +76,17 @@ private:
     void Guarded(Tween& tween, F&& f);
     void Report(Tween& tween, std::string_view what);
     void FreeIfIdle();
+    /// Calls act on each owned tween pick chose, still alive when its turn comes, and counts those act says
+    /// yes to. The ids are listed first, as the tweens' callbacks may make or kill tweens meanwhile.
+    template <class Pick, class Act>
+    int ForEachPicked(Pick pick, Act act);
 
     std::vector<std::unique_ptr<Tween>> owned_;
     std::array<RunList, 2> lists_;
     std::vector<std::unique_ptr<Tween>> graveyard_;  // killed while something may still run them
+    // ForEachPicked's ids, kept with their room: a call made from a callback lists above the caller's and
+    // truncates back to them.
+    std::vector<TweenId> picked_;
     const char* stage_ = "update";
     int busy_ = 0;
 };

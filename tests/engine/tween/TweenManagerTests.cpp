@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -154,6 +155,25 @@ TEST_F(TweenTest, KillAllFromACallbackMidPass) {
     EXPECT_EQ(manager().Count(), 0u);
     EXPECT_EQ(manager().PlayingCount(), 0u);
     EXPECT_EQ(z, 0.0f) << "killed before its turn in the pass";
+}
+
+// A kill that completes runs end callbacks, and one of them may kill by target again: the inner call's list
+// must not cut the outer one short, nor the outer one run the inner one's tweens twice.
+TEST_F(TweenTest, KillAllFromACallbackOfTheTweensItKills) {
+    int a = 0, b = 0;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    std::vector<std::string> ends;
+    FloatTo(x, 1.0f, 1.0f).SetTarget(&a).OnComplete([&] {
+        ends.push_back("x");
+        EXPECT_EQ(manager().KillAll(&b, true), 1);
+    });
+    FloatTo(z, 3.0f, 1.0f).SetTarget(&b).OnComplete([&] { ends.push_back("z"); });
+    FloatTo(y, 2.0f, 1.0f).SetTarget(&a).OnComplete([&] { ends.push_back("y"); });
+    EXPECT_EQ(manager().KillAll(&a, true), 2);
+    EXPECT_EQ(ends, (std::vector<std::string>{"x", "z", "y"}));
+    EXPECT_EQ(y, 2.0f);
+    EXPECT_EQ(z, 3.0f);
+    EXPECT_EQ(manager().Count(), 0u);
 }
 
 TEST_F(TweenTest, DelayedCall) {
