@@ -1,5 +1,6 @@
 #include "engine/core/BlockPool.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -14,6 +15,10 @@ constexpr bool kPooling = true;
 #endif
 
 constexpr std::size_t kGrain = 16;
+/// A size class out of free blocks takes this much from the heap at once, cut into blocks: a game that keeps
+/// reaching new highs of blocks alive at once (one more tween in the air than ever) asks the heap a fraction
+/// as often.
+constexpr std::size_t kSlab = 4096;
 constexpr std::size_t kClasses = kLargest / kGrain;
 
 struct FreeBlock {
@@ -42,7 +47,13 @@ void* Allocate(std::size_t size) {
     if (!kPooling || size == 0 || size > kLargest) return ::operator new(size);
     const std::size_t c = ClassOf(size);
     FreeBlock*& head = TheLists().heads[c];
-    if (!head) return ::operator new((c + 1) * kGrain);
+    if (!head) {
+        const std::size_t block = (c + 1) * kGrain;
+        const std::size_t blocks = std::max<std::size_t>(1, kSlab / block);
+        auto* slab = static_cast<unsigned char*>(::operator new(blocks* block));
+        for (std::size_t i = blocks - 1; i > 0; --i) head = new (slab + i * block) FreeBlock{head};
+        return slab;
+    }
     return std::exchange(head, head->next);
 }
 

@@ -6,9 +6,9 @@ namespace engine {
 
 /// Keeps the freed blocks of small objects that are made and dropped many times a minute (tweens, their
 /// callbacks, a sequence's list) for the next block of the same size, so steady play stops asking the heap
-/// once the most that were ever alive at once have been made. Sizes round up to 16 bytes; blocks larger than
-/// kLargest go to the heap. One thread only (the frame's). Under AddressSanitizer every block goes to the
-/// heap, so a use after free is still caught.
+/// once the most that were ever alive at once have been made; new blocks come 4 KB at a time. Sizes round up
+/// to 16 bytes; blocks larger than kLargest go to the heap. One thread only (the frame's). Under
+/// AddressSanitizer every block goes to the heap, so a use after free is still caught.
 namespace block_pool {
 
 inline constexpr std::size_t kLargest = 1024;
