@@ -3,21 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "AllocationCount.h"
+#include "AutoplayRun.h"
 #include "ThreadClock.h"
-#include "app/autoplay/Autopilot.h"
 #include "app/autoplay/LevelReport.h"
 #include "app/content/LevelManifest.h"
 #include "app/scene/GameScene.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/player/PlayerDemolishScoreManager.h"
 
 namespace {
@@ -25,36 +21,11 @@ namespace {
 // The autopilot playing headless, as `--headless --autoplay` does: how much game time a second of CPU
 // simulates, on the first shipped level and on square walls of 64 (the largest a level may have) and 128
 // bricks a side, and the cost of a frame while balls blast the largest shipped wall.
-struct Run {
-    /// Headless, as `--headless` runs: frames are not prepared for drawing, unless asked.
-    Run(const LevelManifest& manifest, int levelIndex, bool preparing = false) {
-        folder = std::filesystem::temp_directory_path() / "wallop-bench-autoplay";
-        std::filesystem::remove_all(folder);
-        store = engine::KeyValueStore::Open(folder);
-        engine::KeyValueStore::SetCurrent(store.get());
-        (void)store->SetInt("CurrentLevel", levelIndex);
-        engine::Random::Seed(3);
-        refs = BuildGameScene(scene, manifest);
-        pilot = std::make_unique<Autopilot>(scene, refs);
-        scene.SetInputSource(pilot.get());
-        scene.System<engine::RenderSystem>().SetPreparing(preparing);
-    }
-    ~Run() {
-        scene.SetInputSource(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<engine::KeyValueStore> store;
-    engine::Scene scene;
-    GameSceneRefs refs;
-    std::unique_ptr<Autopilot> pilot;
-};
-
-const LevelManifest& Shipped() {
-    static const LevelManifest manifest = LevelManifest::Load(WALLOP_ASSETS_DIR "/levels/levels.json");
-    return manifest;
-}
+using autoplay_run::kSteadyFrom;
+using autoplay_run::kStep;
+using autoplay_run::Run;
+using autoplay_run::Shipped;
+using autoplay_run::SquareWall;
 
 int LargestShippedLevel() {
     const auto& levels = Shipped().levels;
@@ -64,35 +35,6 @@ int LargestShippedLevel() {
         });
     return it->place;
 }
-
-/// One level, against the bot, whose wall is a square picture of side × side bricks in bands of colour,
-/// standing where the shipped walls stand; it lasts the whole minute.
-const LevelManifest& SquareWall(int side, int percent = 100) {
-    static std::vector<std::unique_ptr<LevelManifest>> made;
-    for (const auto& manifest : made)
-        if (manifest->levels[0].picture->width() == side && manifest->levels[0].percent == percent)
-            return *manifest;
-    auto picture = std::make_shared<engine::Texture>(side, side, engine::Color::White());
-    for (int x = 0; x < side; ++x)
-        for (int y = 0; y < side; ++y)
-            picture->SetPixel(x, y, {0.3f + 0.1f * static_cast<float>(y % 7), 0.4f, 0.6f, 1});
-    auto manifest = std::make_unique<LevelManifest>();
-    LevelEntry entry;
-    entry.name = "Square";
-    entry.picture = picture;
-    entry.bot = true;
-    entry.percent = percent;
-    entry.wall = Shipped().levels[0].wall;
-    entry.basket = entry.wall + glm::vec3(1, 1.2f + static_cast<float>(side) * 0.25f, 0);
-    manifest->levels.push_back(entry);
-    manifest->entryCount = 1;
-    made.push_back(std::move(manifest));
-    return *made.back();
-}
-
-constexpr float kStep = 1.0f / 60.0f;
-/// Past the menu and the level's first throws: frames from here on are steady play.
-constexpr int kSteadyFrom = 60 * 10;
 
 // Arg 0 plays the first shipped level; any other, a square wall of that side. The second argument 1 prepares
 // every frame for drawing as a window would, as headless runs did before they skipped it.
