@@ -94,7 +94,8 @@ glm::quat Transform::rotation() const {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (worldDirty_) RefreshWorld();
+    return worldScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -135,9 +136,11 @@ void Transform::RefreshWorld() const {
     if (parent_) {
         localToWorld_ = parent_->localToWorldMatrix() * local;  // the parent's world is fresh from here on
         worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
     } else {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
     }
     worldDirty_ = false;
 }

@@ -29,7 +29,7 @@ private:
 };
 
 /// Placement of a game object in the scene graph: local position, rotation and scale under an
-/// optional parent, with the world matrix and rotation cached until something above or here changes.
+/// optional parent, with the world matrix, rotation and scale cached until something above or here changes.
 /// Axes: right is +X, up is +Y, forward is +Z.
 class Transform final : public Object {
 public:
@@ -104,7 +104,7 @@ private:
     /// The second half of a move: the child is on parent's list already.
     void Adopted(Transform& parent);
     void MarkDirty();
-    /// Works out the world matrix and rotation again, and the parent's first if they are stale.
+    /// Works out the world matrix, rotation and scale again, and the parent's first if they are stale.
     void RefreshWorld() const;
     std::vector<Transform*>& siblings();
 
@@ -117,6 +117,7 @@ private:
     // The world placement, worked out when first asked for after a change here or above.
     mutable glm::mat4 localToWorld_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
     mutable bool worldDirty_ = true;
     uint32_t changeCount_ = 0;
     TransformListener* listeners_ = nullptr;

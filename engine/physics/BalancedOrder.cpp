@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float kCells = 1023.0f;  // ten bits an axis
-constexpr int kCodeBits = 30;
-constexpr int kDigitBits = 10;  // three passes over a code
+constexpr size_t kDigitBits = 10;  // an axis's worth: a pass a digit, three over a code
+constexpr size_t kPasses = 3;
 constexpr size_t kDigits = size_t{1} << kDigitBits;
 
 // The bits of v (ten of them) spread to every third bit.
@@ -42,15 +42,17 @@ std::vector<uint32_t> CurveOrder(std::span<const Vector3> centres) {
         codes[i] = Spread(static_cast<uint32_t>(cell.x)) | Spread(static_cast<uint32_t>(cell.y)) << 1 |
                    Spread(static_cast<uint32_t>(cell.z)) << 2;
     }
-    // Sorted by code a digit at a time, lowest first: each pass keeps the order of equal digits, so equal
-    // codes stay in index order. A tenth of a comparison sort's cost on a wall's thousands of boxes.
+    // Sorted by code a digit at a time, lowest first (every pass's digit counts from one look at the codes):
+    // each pass keeps the order of equal digits, so equal codes stay in index order, as a comparison sort of
+    // (code, index) has them, at a fraction of its cost on a wall's thousands of boxes.
+    std::vector<std::array<uint32_t, kDigits + 1>> starts(kPasses);
+    for (uint32_t code : codes)
+        for (size_t p = 0; p < kPasses; ++p) ++starts[p][((code >> (p * kDigitBits)) & (kDigits - 1)) + 1];
     std::vector<uint32_t> order(codes.size()), scratch(codes.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    for (int shift = 0; shift < kCodeBits; shift += kDigitBits) {
-        std::array<uint32_t, kDigits + 1> starts{};
-        for (uint32_t code : codes) ++starts[((code >> shift) & (kDigits - 1)) + 1];
-        for (size_t d = 1; d <= kDigits; ++d) starts[d] += starts[d - 1];
-        for (uint32_t i : order) scratch[starts[(codes[i] >> shift) & (kDigits - 1)]++] = i;
+    for (size_t p = 0; p < kPasses; ++p) {
+        for (size_t d = 1; d <= kDigits; ++d) starts[p][d] += starts[p][d - 1];
+        for (uint32_t i : order) scratch[starts[p][(codes[i] >> (p * kDigitBits)) & (kDigits - 1)]++] = i;
         order.swap(scratch);
     }
     return order;

@@ -36,6 +36,9 @@ TEST_F(Transforms, WorldPlacementComposesParentPlacement) {
 
     parent.SetLocalPosition({0, 0, 0});  // the cached world matrix of the child must follow
     ExpectNear(child.position(), {2, 0, 0});
+    parent.SetLocalScale({1, 3, 1});  // and so must its world scale
+    child.SetLocalScale({2, 1, 1});
+    ExpectNear(child.lossyScale(), {2, 3, 1});
 }
 
 TEST_F(Transforms, WorldRotationComposesParentAfterChildAndFollowsTheParent) {
