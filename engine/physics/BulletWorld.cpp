@@ -3,10 +3,22 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/BulletMemory.h"
+
 namespace engine {
 
+namespace {
+
+/// Runs before the parts below are made: the allocator is in place before the first Bullet object.
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+    bullet_memory::Install();
+    return std::make_unique<btDefaultCollisionConfiguration>();
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld(std::unique_ptr<btOverlapFilterCallback> filter)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(MakeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),

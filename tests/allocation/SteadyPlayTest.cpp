@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <btBulletDynamicsCommon.h>
+
 #include <cstdint>
 #include <string>
 
 #include "AllocationCount.h"
 #include "AutoplayRun.h"
+#include "engine/core/BlockPool.h"
+#include "engine/physics/BulletWorld.h"
 #include "game/player/PlayerDemolishScoreManager.h"
 
 namespace {
@@ -48,6 +52,16 @@ TEST_P(SteadyPlay, TakesNothingFromTheHeapInTheSecondMinute) {
     }
     EXPECT_EQ(total, 0u) << frames << " frames allocated; the first, " << first;
     EXPECT_GT(bricksDown(), bricksBefore + 20) << "blasts went on";
+}
+
+// What Bullet takes from the heap (its tree's nodes, its pairs, its arrays) reaches it through the counted
+// operator new, by way of the block pool the first world routes it onto, so the count above sees Bullet too.
+TEST(BulletAllocations, ReachTheHeapThroughTheCountedOperatorNew) {
+    engine::BulletWorld world(nullptr);
+    const uint64_t before = allocation_count::Total();
+    void* block = btAlignedAlloc(4 * engine::block_pool::kLargest, 16);
+    EXPECT_EQ(allocation_count::Total() - before, 1u);
+    btAlignedFree(block);
 }
 
 const Play kPlays[] = {
